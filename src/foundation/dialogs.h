@@ -1,0 +1,48 @@
+#pragma once
+// The dialog seam: every message box, modal dialog, file dialog and "open in
+// the system's viewer" goes through the installed provider. The program uses
+// the real one; tests install a recorder that answers and logs instead of
+// blocking. The real provider holds a ModalGuard while a box is open.
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+
+namespace kzm1 {
+
+struct FileDialogRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  QString title;
+  QString initialFolder;  // empty: the platform's choice
+  QString suggestedName;  // empty: none
+  QStringList nameFilters; // e.g. "KZM-1 set-up (*.qzt)"
+};
+
+class DialogProvider {
+public:
+  virtual ~DialogProvider() = default;
+  // A modal message box with an OK button.
+  virtual void messageBox(const QString& text) = 0;
+  // A modal open or save dialog; the chosen path, or an empty string when cancelled.
+  virtual QString fileDialog(const FileDialogRequest& request) = 0;
+  // Opens a document in the application the system associates with it.
+  virtual bool openDocument(const QString& path) = 0;
+  // Runs a modal dialog of the program's own (QDialog::exec) and returns its result.
+  virtual int execDialog(QDialog& dialog) = 0;
+};
+
+namespace dialogs {
+
+DialogProvider& provider();
+// Installs a provider (not owned); nullptr restores the real one.
+void install(DialogProvider* provider);
+
+inline void messageBox(const QString& text) { provider().messageBox(text); }
+inline QString fileDialog(const FileDialogRequest& r) { return provider().fileDialog(r); }
+inline bool openDocument(const QString& path) { return provider().openDocument(path); }
+inline int execDialog(QDialog& dialog) { return provider().execDialog(dialog); }
+
+} // namespace dialogs
+} // namespace kzm1
