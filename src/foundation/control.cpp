@@ -1,6 +1,6 @@
 #include "foundation/control.h"
 
-#include <QVariant>
+#include "foundation/error_policy.h"
 
 namespace kzm1 {
 
@@ -16,6 +16,32 @@ int32_t controlIndex(const QObject* control) {
 
 void setControlIndex(QObject* control, int32_t index) {
   if (control) control->setProperty(kIndexProperty, index);
+}
+
+void EventSource::setEventHandler(const QString& event, Handler handler) {
+  for (auto& [name, h] : handlers_)
+    if (name.compare(event, Qt::CaseInsensitive) == 0) {
+      h = std::move(handler);
+      return;
+    }
+  handlers_.emplace_back(event, std::move(handler));
+}
+
+bool EventSource::hasEventHandler(const QString& event) const {
+  for (const auto& [name, h] : handlers_)
+    if (name.compare(event, Qt::CaseInsensitive) == 0) return bool(h);
+  return false;
+}
+
+QVariant EventSource::raiseEvent(const QString& event, const QVariantList& args) {
+  for (const auto& [name, h] : handlers_) {
+    if (name.compare(event, Qt::CaseInsensitive) != 0 || !h) continue;
+    const Handler handler = h; // the handler may rewire this control
+    QVariant answer;
+    guarded([&] { answer = handler(args); });
+    return answer;
+  }
+  return {};
 }
 
 } // namespace kzm1

@@ -15,8 +15,8 @@ struct FileDialogRequest {
   enum class Kind { Open, Save };
   Kind kind = Kind::Open;
   QString title;
-  QString initialFolder;  // empty: the platform's choice
-  QString suggestedName;  // empty: none
+  QString initialFolder;   // empty: the platform's choice
+  QString suggestedName;   // empty: none
   QStringList nameFilters; // e.g. "KZM-1 set-up (*.qzt)"
 };
 

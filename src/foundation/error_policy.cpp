@@ -2,6 +2,8 @@
 
 #include "foundation/dialogs.h"
 
+#include <QThread>
+
 namespace kzm1 {
 
 namespace {
@@ -26,10 +28,36 @@ bool reportUnhandled(std::exception_ptr error) noexcept {
   return true;
 }
 
-void guarded(const std::function<void()>& handler) noexcept {
+namespace {
+// The outermost guard of the running event and the event-loop level it runs on.
+struct GuardState {
+  int depth = 0;
+  int loopLevel = -1;
+};
+GuardState& guardState() {
+  static GuardState g;
+  return g;
+}
+} // namespace
+
+void guarded(const std::function<void()>& handler) {
+  GuardState& g = guardState();
+  const int level = QThread::currentThread()->loopLevel();
+  if (g.depth > 0 && g.loopLevel == level) {
+    // Nested: an error ends the outer handler too.
+    ++g.depth;
+    struct Leave {
+      ~Leave() { --guardState().depth; }
+    } leave;
+    handler();
+    return;
+  }
+  const GuardState saved = g;
+  g = {1, level};
   try {
     handler();
   } catch (...) {
+    g = saved;
     const auto error = std::current_exception();
     try {
       if (const auto& h = handlerSlot())
@@ -37,9 +65,11 @@ void guarded(const std::function<void()>& handler) noexcept {
       else
         reportUnhandled(error);
     } catch (...) {
-      // The handler itself failed: there is nothing left to report to.
+      // The report itself failed: there is nothing left to report to.
     }
+    return;
   }
+  g = saved;
 }
 
 } // namespace kzm1

@@ -30,11 +30,16 @@ void setUnhandledHandler(UnhandledHandler handler);
 // seam, anything else nothing.
 bool reportUnhandled(std::exception_ptr error) noexcept;
 
-// Runs one event handler under the policy.
-void guarded(const std::function<void()>& handler) noexcept;
+// Runs one event handler under the policy. Guards nest: inside a guarded
+// handler (on the same event-loop level) an error passes on to the outermost
+// guard, so it ends the whole event: a key's release stops after a failing
+// `action` handler, before `mouseup1`. The outermost guard catches everything;
+// a nested event loop (a modal box) starts a new outermost level, so no error
+// ever leaves into Qt.
+void guarded(const std::function<void()>& handler);
 
 // Runs a query handler; on an error the query answers `fallback`.
-template <class R, class F> R guardedValue(F&& handler, R fallback) noexcept {
+template <class R, class F> R guardedValue(F&& handler, R fallback) {
   R result = fallback;
   guarded([&] { result = handler(); });
   return result;

@@ -13,7 +13,9 @@ constexpr char kHex[] = "0123456789ABCDEF";
 int code(char c) { return uint8_t(c); }
 int code(QChar c) { return c.unicode(); }
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Trims the ASCII white space only, so that byte strings and widget texts
 // split the same way.
@@ -75,33 +77,60 @@ QByteArray i2str(int32_t i) {
 
 QByteArray cmd2caption(int32_t code) {
   switch (code) {
-  case 1: return "[]";
-  case 2: return "||";
-  case 3: return ">";
-  case 4: return "<";
-  case 5: return ">>";
-  case 6: return "<<";
-  case 11: return "Goto";
-  case 18: return "On";
-  case 19: return "Off";
-  case 20: return "Rhs";
-  case 21: return "Auto";
-  case 22: return "Man";
-  case 23: return "Rvw";
-  case 128: return "-";
-  case 129: return "+";
-  case 130: return "||<";
-  case 131: return "|<";
-  case 132: return ">|";
-  case 133: return "M. In";
-  case 134: return "M.Out";
-  case 135: return ">||";
-  case 136: return "Loop";
-  case 137: return "10>";
-  case 138: return "<10";
-  case 142: return "^";
-  case 143: return "v";
-  default: return "???";
+  case 1:
+    return "[]";
+  case 2:
+    return "||";
+  case 3:
+    return ">";
+  case 4:
+    return "<";
+  case 5:
+    return ">>";
+  case 6:
+    return "<<";
+  case 11:
+    return "Goto";
+  case 18:
+    return "On";
+  case 19:
+    return "Off";
+  case 20:
+    return "Rhs";
+  case 21:
+    return "Auto";
+  case 22:
+    return "Man";
+  case 23:
+    return "Rvw";
+  case 128:
+    return "-";
+  case 129:
+    return "+";
+  case 130:
+    return "||<";
+  case 131:
+    return "|<";
+  case 132:
+    return ">|";
+  case 133:
+    return "M. In";
+  case 134:
+    return "M.Out";
+  case 135:
+    return ">||";
+  case 136:
+    return "Loop";
+  case 137:
+    return "10>";
+  case 138:
+    return "<10";
+  case 142:
+    return "^";
+  case 143:
+    return "v";
+  default:
+    return "???";
   }
 }
 
