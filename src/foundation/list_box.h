@@ -93,6 +93,11 @@ public:
                              QColor& textColor);
 
 protected:
+  // Throw std::out_of_range for a row that does not exist or a column beyond
+  // kMaxColumns.
+  void checkRow(int row) const;
+  void checkColumn(int column) const;
+
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -102,8 +107,6 @@ protected:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-  void checkRow(int row) const;
-  void checkColumn(int column) const;
   QStandardItem* itemAt(int row, int column); // creates the cell (and hidden columns) on demand
   void ensureModelColumns(int count);
   void initRow(int row);
