@@ -48,7 +48,7 @@ struct ControlDesign {
   // kind); the form creates this kind while the class is not available.
   const char* base = "";
   const char* name = "";
-  int32_t index = kNoIndex; // member index of a control array
+  int32_t index = kNoIndex;                     // member index of a control array
   int left = 0, top = 0, width = 0, height = 0; // window coordinates
   int page = 0;                                 // 1-12; 0 is the window outside the pages
   // The enclosing control: "TabPanel1", a group box, rectangle or oval, or an
@@ -63,7 +63,7 @@ struct ControlDesign {
   bool autoDeactivate = true; // drawn inactive while the window is inactive
 
   // Kinds that show text.
-  int textSize = 0; // points; 0: the platform's default size
+  int textSize = 0; // in the design's unit (one pixel); 0: the platform's default size
   bool bold = false, italic = false, underline = false;
   // Label text, caption, field or area text; a pop-up menu's rows and a tab
   // panel's page captions, one per line. Lines are separated by "\r".
@@ -87,7 +87,7 @@ struct ControlDesign {
   bool hasHeading = true;
   bool horizontalScroll = false;
   bool verticalScroll = true;
-  int gridLines = 0; // 0: the platform default
+  int gridLines = 0; // 0 none, 1 thin, 2 dotted, 3 thick
 
   // Pop-up menus and tab panels: the selected row or page.
   int listIndex = 0;
@@ -95,8 +95,8 @@ struct ControlDesign {
   // Ovals and rectangles.
   QRgb fillColor = 0xFFFFFF;
   int borderWidth = 1;
-  QRgb borderColor = 0x000000;       // an oval's border; a rectangle's top-left edges
-  QRgb bottomRightColor = 0x000000;  // a rectangle's bottom-right edges
+  QRgb borderColor = 0x000000;      // an oval's border; a rectangle's top-left edges
+  QRgb bottomRightColor = 0x000000; // a rectangle's bottom-right edges
 
   // Sliders.
   int minimum = 0, maximum = 100, sliderValue = 0, lineStep = 1, pageStep = 20;

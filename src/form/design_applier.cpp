@@ -6,6 +6,7 @@
 #include "form/rectangle.h"
 #include "form/tab_panel.h"
 #include "form/udp_socket_control.h"
+#include "foundation/list_box.h"
 #include "foundation/popup_menu.h"
 
 #include <QAbstractSlider>
@@ -34,7 +35,9 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, QRgb rgb) {
 void applyCommonFields(QWidget* w, const ControlDesign& d) {
   if (showsText(d) && (d.textSize > 0 || d.bold || d.italic || d.underline)) {
     QFont f = w->font();
-    if (d.textSize > 0) f.setPointSize(d.textSize);
+    // Design sizes count the platform's default unit, a point of 1/72 inch,
+    // which the designs' pixel positions take as one pixel.
+    if (d.textSize > 0) f.setPixelSize(d.textSize);
     f.setBold(d.bold);
     f.setItalic(d.italic);
     f.setUnderline(d.underline);
@@ -114,9 +117,20 @@ void applyTextArea(QTextEdit* a, const ControlDesign& d) {
 void applyPopup(PopupMenu* m, const ControlDesign& d) {
   m->removeAllRows();
   if (*d.text)
-    for (const QString& row : QString::fromLatin1(d.text).split(QLatin1Char('\r')))
-      m->addRow(row);
+    for (const QString& row : QString::fromLatin1(d.text).split(QLatin1Char('\r'))) m->addRow(row);
   if (d.listIndex >= 0 && d.listIndex < m->listCount()) m->setListIndex(d.listIndex);
+}
+
+void applyListBox(ListBox* l, const ControlDesign& d) {
+  l->setColumnCount(d.columnCount);
+  l->setColumnWidths(QString::fromLatin1(d.columnWidths));
+  l->setHasHeading(d.hasHeading);
+  l->setHorizontalScrollBarPolicy(d.horizontalScroll ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+  l->setVerticalScrollBarPolicy(d.verticalScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setGridLinesHorizontal(d.gridLines);
+  l->setGridLinesVertical(d.gridLines);
+  if (!d.border) l->setFrameShape(QFrame::NoFrame);
 }
 
 void applyShape(QObject* s, const ControlDesign& d) {
@@ -148,6 +162,8 @@ void applyKindFields(QObject* o, const ControlDesign& d) {
     applyTextField(f, d);
   } else if (auto* a = qobject_cast<QTextEdit*>(o)) {
     applyTextArea(a, d);
+  } else if (auto* list = qobject_cast<ListBox*>(o)) {
+    applyListBox(list, d);
   } else if (auto* m = qobject_cast<PopupMenu*>(o)) {
     applyPopup(m, d);
   } else if (qobject_cast<Oval*>(o) || qobject_cast<Rectangle*>(o)) {
@@ -173,8 +189,7 @@ const std::vector<OwnField>& ownDesignDefaults(const QString& kind) {
                                          {"caption", QStringLiteral("Caption")},
                                          {"border", true}};
   static const std::vector<OwnField> selector{{"active", true}, {"vorta", 0}};
-  static const std::vector<OwnField> screen{
-      {"metersize", 1}, {"adjustvalue", 0}, {"abflag", true}};
+  static const std::vector<OwnField> screen{{"metersize", 1}, {"adjustvalue", 0}, {"abflag", true}};
   const QString k = kind.toLower();
   if (k == QLatin1String("qzkey") || k == QLatin1String("qzkey3")) return key;
   if (k == QLatin1String("qzpopup")) return selector;
@@ -183,9 +198,9 @@ const std::vector<OwnField>& ownDesignDefaults(const QString& kind) {
 }
 
 bool showsText(const ControlDesign& d) {
-  static const char* const textKinds[] = {"Label",      "GroupBox",  "PushButton", "BevelButton",
-                                          "CheckBox",   "RadioButton", "TextField", "TextArea",
-                                          "ListBox",    "PopupMenu", "TabPanel"};
+  static const char* const textKinds[] = {"Label",    "GroupBox",    "PushButton", "BevelButton",
+                                          "CheckBox", "RadioButton", "TextField",  "TextArea",
+                                          "ListBox",  "PopupMenu",   "TabPanel"};
   const QLatin1String base(baseKind(d));
   for (const char* k : textKinds)
     if (base.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return true;

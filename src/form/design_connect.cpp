@@ -7,6 +7,8 @@ namespace kzm1 {
 using namespace anchors;
 
 const std::vector<ControlDesign>& connectPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 2, .kind = "ProgressWheel", .name = "ProgressWheel1", .index = 1,
        .left = 457, .top = 445, .width = 18, .height = 20, .page = 1,
@@ -94,6 +96,7 @@ const std::vector<ControlDesign>& connectPageDesigns() {
        .left = 37, .top = 60, .width = 69, .height = 20, .page = 1, .parent = "GroupBox26",
        .text = "USB", .value = true, .events = {"Action"}},
   };
+  // clang-format on
   return table;
 }
 

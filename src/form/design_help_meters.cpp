@@ -4,6 +4,8 @@
 namespace kzm1 {
 
 const std::vector<ControlDesign>& helpPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 244, .kind = "Label", .name = "Label2",
        .left = 19, .top = 55, .width = 497, .height = 488, .page = 6,
@@ -23,16 +25,20 @@ const std::vector<ControlDesign>& helpPageDesigns() {
                "3) Without Talkback or Listen back",
        .multiline = true},
   };
+  // clang-format on
   return table;
 }
 
 const std::vector<ControlDesign>& metersPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 245, .kind = "tftscreen", .base = "Canvas", .name = "tft",
        .left = 15, .top = 40, .width = 510, .height = 503, .page = 7,
        .events = {"getuserlables", "getspeakerchanels", "getinputlables", "showerror",
                   "getKZM1type", "getKZMname", "getButtonEnabled", "getQoutLables"}},
   };
+  // clang-format on
   return table;
 }
 

@@ -7,6 +7,8 @@ namespace kzm1 {
 using namespace anchors;
 
 const std::vector<ControlDesign>& namesPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 37, .kind = "GroupBox", .name = "gnames", .index = 0,
        .left = 20, .top = 37, .width = 719, .height = 194, .page = 4,
@@ -58,6 +60,7 @@ const std::vector<ControlDesign>& namesPageDesigns() {
        .left = 668, .top = 489, .width = 46, .height = 30, .page = 4, .parent = "GroupBox23",
        .text = "Set", .events = {"Action"}},
   };
+  // clang-format on
   return table;
 }
 

@@ -5,6 +5,8 @@
 namespace kzm1 {
 
 const std::vector<ControlDesign>& presetPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 296, .kind = "GroupBox", .name = "gbpreset", .index = 0,
        .left = 26, .top = 55, .width = 428, .height = 78, .page = 2,
@@ -13,7 +15,8 @@ const std::vector<ControlDesign>& presetPageDesigns() {
        .left = 51, .top = 81, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$0",
        .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
       {.order = 298, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 0,
-       .left = 237, .top = 81, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$0", .enabled = false,
+       .left = 237, .top = 81, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$0",
+       .enabled = false,
        .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
       {.order = 299, .kind = "BevelButton", .name = "kdelete", .index = 0,
        .left = 395, .top = 81, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$0",
@@ -96,6 +99,7 @@ const std::vector<ControlDesign>& presetPageDesigns() {
        .left = 478, .top = 439, .width = 175, .height = 32, .page = 2,
        .helpText = "Load a file and send to the KZM-1", .events = {"open1", "action"}},
   };
+  // clang-format on
   return table;
 }
 

@@ -6,6 +6,8 @@ namespace kzm1 {
 using namespace anchors;
 
 const std::vector<ControlDesign>& setIpPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 236, .kind = "GroupBox", .name = "GroupBox12",
        .left = 99, .top = 161, .width = 203, .height = 64, .page = 5, .text = "IP Address"},
@@ -37,6 +39,7 @@ const std::vector<ControlDesign>& setIpPageDesigns() {
        .left = 337, .top = 190, .width = 164, .height = 26, .page = 5, .parent = "gb_mask",
        .enabled = false, .textSize = 14, .text = "255.255.255.000", .alignment = 2},
   };
+  // clang-format on
   return table;
 }
 

@@ -7,6 +7,8 @@ namespace kzm1 {
 using namespace anchors;
 
 const std::vector<ControlDesign>& userKeysPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 21, .kind = "GroupBox", .name = "GroupBox10",
        .left = 65, .top = 44, .width = 130, .height = 181, .page = 3, .text = "KZM-1 Version"},
@@ -150,10 +152,12 @@ const std::vector<ControlDesign>& userKeysPageDesigns() {
        .text = "Spk Solo", .alignment = AlignCentre, .textColor = 0xFFFFFF, .multiline = true,
        .transparent = true},
       {.order = 171, .kind = "qzpopup", .base = "PopupMenu", .name = "puser", .index = 8,
-       .left = 170, .top = 316, .width = 100, .height = 22, .page = 3, .parent = "back", .visible = false,
+       .left = 170, .top = 316, .width = 100, .height = 22, .page = 3, .parent = "back",
+       .visible = false,
        .events = {"change1", "getknob", "getuser8", "getuser12"}},
       {.order = 172, .kind = "qzpopup", .base = "PopupMenu", .name = "puser", .index = 9,
-       .left = 374, .top = 316, .width = 100, .height = 22, .page = 3, .parent = "back", .visible = false,
+       .left = 374, .top = 316, .width = 100, .height = 22, .page = 3, .parent = "back",
+       .visible = false,
        .events = {"change1", "getknob", "getuser8", "getuser12"}},
       {.order = 230, .kind = "CheckBox", .name = "CheckBox1",
        .left = 300, .top = 111, .width = 100, .height = 20, .page = 3,
@@ -164,6 +168,7 @@ const std::vector<ControlDesign>& userKeysPageDesigns() {
       {.order = 235, .kind = "Label", .name = "lstate",
        .left = 216, .top = 151, .width = 100, .height = 20, .page = 3, .text = "State"},
   };
+  // clang-format on
   return table;
 }
 

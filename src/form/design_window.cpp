@@ -6,11 +6,14 @@ namespace kzm1 {
 using namespace anchors;
 
 const std::vector<ControlDesign>& windowDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
   static const std::vector<ControlDesign> table{
       {.order = 1, .kind = "TabPanel", .name = "TabPanel1",
        .left = 8, .top = 7, .width = 749, .height = 626, .page = 0, .parent = "",
        .anchors = L | T | R | B, .tabStop = false,
-       .text = "Connect\rPreset\rUser Keys\rNames\rSet IP\rHelp\rMeters\rCues\rAuto\rRavon\rLumex\rCal",
+       .text = "Connect\rPreset\rUser Keys\rNames\rSet IP\rHelp\rMeters\r"
+               "Cues\rAuto\rRavon\rLumex\rCal",
        .listIndex = 0, .events = {"Change"}},
       {.order = 11, .kind = "Timer", .name = "Timer1", .page = 0, .parent = "",
        .timerMode = 2, .period = 50, .events = {"Action"}},
@@ -36,6 +39,7 @@ const std::vector<ControlDesign>& windowDesigns() {
        .left = 592, .top = 645, .width = 29, .height = 22, .page = 0, .parent = "",
        .anchors = R | B, .visible = false, .text = "L", .events = {"Action"}},
   };
+  // clang-format on
   return table;
 }
 

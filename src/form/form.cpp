@@ -44,8 +44,9 @@ Form::~Form() {
 }
 
 void Form::build(std::vector<const ControlDesign*> designs) {
-  std::stable_sort(designs.begin(), designs.end(),
-                   [](const ControlDesign* a, const ControlDesign* b) { return a->order < b->order; });
+  std::stable_sort(
+      designs.begin(), designs.end(),
+      [](const ControlDesign* a, const ControlDesign* b) { return a->order < b->order; });
   for (size_t i = 1; i < designs.size(); ++i)
     if (designs[i]->order == designs[i - 1]->order)
       fail(*designs[i], QStringLiteral("shares its place in the design order"));
@@ -102,8 +103,8 @@ QWidget* Form::parentArea(const ControlDesign& d) const {
   const QString parent = QString::fromLatin1(d.parent);
   if (parent.isEmpty()) return window_;
   const qsizetype dollar = parent.indexOf(QLatin1Char('$'));
-  QObject* p = dollar < 0 ? control(parent)
-                          : control(parent.left(dollar), parent.mid(dollar + 1).toInt());
+  QObject* p =
+      dollar < 0 ? control(parent) : control(parent.left(dollar), parent.mid(dollar + 1).toInt());
   if (!p) fail(d, QStringLiteral("parent %1 not created before it").arg(parent));
   if (auto* c = dynamic_cast<ControlContainer*>(p)) {
     QWidget* area = c->contentArea(d.page - 1);
@@ -129,10 +130,10 @@ void Form::wire(QObject* o, const ControlDesign& d) {
   if (!source) fail(d, QStringLiteral("raises no events"));
   for (const char* e : d.events) {
     const QString event = QString::fromLatin1(e);
-    source->setEventHandler(event, [this, o, method = methodName(d, event)](
-                                       const QVariantList& args) {
-      return methods_.call(method, o, args);
-    });
+    source->setEventHandler(event,
+                            [this, o, method = methodName(d, event)](const QVariantList& args) {
+                              return methods_.call(method, o, args);
+                            });
   }
 }
 

@@ -111,8 +111,8 @@ private:
   std::vector<QObject*> controls_;
   QHash<const QObject*, Record> records_;
   QHash<QPair<QString, int32_t>, QObject*> byName_; // lower-case name and index
-  QHash<QWidget*, QSize> areaSizes_;                 // last size each area was synced at
-  QHash<QWidget*, std::vector<QWidget*>> children_;  // design controls placed in each area
+  QHash<QWidget*, QSize> areaSizes_;                // last size each area was synced at
+  QHash<QWidget*, std::vector<QWidget*>> children_; // design controls placed in each area
   QStringList fallbacks_;
 };
 

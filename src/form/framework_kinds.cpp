@@ -16,7 +16,12 @@
 #include "form/text_area.h"
 #include "form/text_field.h"
 #include "form/udp_socket_control.h"
+#include "foundation/aversion.h"
+#include "foundation/list_box.h"
 #include "foundation/popup_menu.h"
+#include "foundation/qzkey.h"
+#include "foundation/qzkey3.h"
+#include "foundation/qzlistbox.h"
 
 namespace kzm1 {
 
@@ -35,6 +40,7 @@ void registerFrameworkKinds(KindRegistry& r) {
   r.add(QStringLiteral("RadioButton"), make<RadioButton>());
   r.add(QStringLiteral("TextField"), make<TextField>());
   r.add(QStringLiteral("TextArea"), make<TextArea>());
+  r.add(QStringLiteral("ListBox"), make<ListBox>());
   r.add(QStringLiteral("PopupMenu"), make<PopupMenu>());
   r.add(QStringLiteral("Oval"), make<Oval>());
   r.add(QStringLiteral("Rectangle"), make<Rectangle>());
@@ -43,6 +49,11 @@ void registerFrameworkKinds(KindRegistry& r) {
   r.add(QStringLiteral("TabPanel"), make<TabPanel>());
   r.add(QStringLiteral("Timer"), make<FormTimer>());
   r.add(QStringLiteral("UDPSocket"), make<UdpSocketControl>());
+  // The foundation's shared controls.
+  r.add(QStringLiteral("qzkey"), make<qzkey>());
+  r.add(QStringLiteral("qzkey3"), make<qzkey3>());
+  r.add(QStringLiteral("qzlistbox"), make<qzlistbox>());
+  r.add(QStringLiteral("aversion"), make<aversion>());
 }
 
 } // namespace kzm1

@@ -44,9 +44,7 @@ void TabPanel::setCaptions(const QStringList& captions) {
 
 int TabPanel::pageCount() const { return int(pages_.size()); }
 
-QWidget* TabPanel::page(int i) const {
-  return i >= 0 && i < pages_.size() ? pages_[i] : nullptr;
-}
+QWidget* TabPanel::page(int i) const { return i >= 0 && i < pages_.size() ? pages_[i] : nullptr; }
 
 int TabPanel::value() const { return bar_->currentIndex(); }
 

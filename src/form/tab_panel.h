@@ -5,8 +5,8 @@
 // shown or not, takes the panel's size. Change fires on every change of the
 // current page, by the user or by the program.
 
-#include "foundation/control.h"
 #include "form/control_container.h"
+#include "foundation/control.h"
 
 #include <QWidget>
 

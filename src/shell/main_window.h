@@ -48,9 +48,7 @@ public:
 
   // The window's controls by name, and array members by name and index.
   QObject* control(const QString& name) const { return form_->control(name); }
-  QObject* control(const QString& name, int32_t index) const {
-    return form_->control(name, index);
-  }
+  QObject* control(const QString& name, int32_t index) const { return form_->control(name, index); }
   template <class T> T* get(const QString& name) const { return form_->get<T>(name); }
   template <class T> T* get(const QString& name, int32_t index) const {
     return form_->get<T>(name, index);
