@@ -186,19 +186,22 @@ private Q_SLOTS:
     QCOMPARE(t.owner.changes, 0);
   }
 
+  // Keys 0 to 7 name both banks' functions, the others only bank A's.
+  void getkeyname_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("key 3") << 3 << QByteArray("Mute\tDim");
+    QTest::newRow("key 9") << 9 << QByteArray("Mute");
+  }
   void getkeyname() {
-    Selector three(3);
-    three.owner.lists["getuser8"] = {"Off", "Mute", "Dim"};
-    three.s.Setlist();
-    three.s.func1 = 1;
-    three.s.func2 = 2;
-    QCOMPARE(three.s.getkeyname(), QByteArray("Mute\tDim"));
-    Selector nine(9);
-    nine.owner.lists["getuser8"] = {"Off", "Mute", "Dim"};
-    nine.s.Setlist();
-    nine.s.func1 = 1;
-    nine.s.func2 = 2;
-    QCOMPARE(nine.s.getkeyname(), QByteArray("Mute"));
+    QFETCH(int, index);
+    QFETCH(QByteArray, name);
+    Selector t(index);
+    t.owner.lists["getuser8"] = {"Off", "Mute", "Dim"};
+    t.s.Setlist();
+    t.s.func1 = 1;
+    t.s.func2 = 2;
+    QCOMPARE(t.s.getkeyname(), name);
   }
 };
 KZM1_TEST(QzpopupTest)
