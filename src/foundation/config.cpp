@@ -136,13 +136,24 @@ void initconfig(const QByteArray& name) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("settings file not readable");
+  readTable(file);
+}
+
+void readTable(QIODevice& in) {
+  Store& s = store();
   for (int i = 0; i < kEntries; ++i) {
-    if (file.atEnd()) break;
-    QByteArray line = file.readLine();
+    if (in.atEnd()) break;
+    QByteArray line = in.readLine();
     if (line.endsWith('\n')) line.chop(1);
     if (line.endsWith('\r')) line.chop(1); // a file edited elsewhere may end its lines so
     s.parray[i] = decodeLine(line);
   }
+}
+
+QByteArray fileContent() {
+  QByteArray content;
+  for (const QByteArray& e : store().parray) content += encodeLine(e) + '\n';
+  return content;
 }
 
 QByteArray getstring(const QByteArray& key) {
@@ -214,8 +225,7 @@ void saveconfig() {
   if (s.filename.isEmpty()) return; // not initialised: the table only
   const QString path = pathOf(s.filename);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QByteArray content;
-  for (const QByteArray& e : s.parray) content += encodeLine(e) + '\n';
+  const QByteArray content = fileContent();
   // Written whole and atomically: a failed save never leaves a cut file, and
   // the table keeps the change for the next save.
   QSaveFile file(path);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 
+class QIODevice;
 class QWidget;
 
 namespace kzm1::config {
@@ -47,7 +48,11 @@ QString filePath();
 // Table entry i (0-255): key of pair i/2 or its value.
 QByteArray entry(int i);
 
-// Line codec of the file, exposed for tests and the fuzz target.
+// The file's reader and writer and its line codec, exposed for tests and the
+// fuzz target. readTable fills the entries from the lines of `in` (at most 256
+// lines; the rest is not read); fileContent is the file as a save writes it.
+void readTable(QIODevice& in);
+QByteArray fileContent();
 QByteArray encodeLine(const QByteArray& raw);
 QByteArray decodeLine(const QByteArray& line);
 

@@ -10,8 +10,17 @@
 namespace kzm1::qzsr {
 
 namespace {
-const QString kSetupTitle = QStringLiteral("Select a KZM-1 file");
+FileDialogRequest setupRequest(FileDialogRequest::Kind kind, const QString& suggestedName,
+                               const QString& filter) {
+  FileDialogRequest request;
+  request.kind = kind;
+  request.title = QStringLiteral("Select a KZM-1 file");
+  request.initialFolder = setupFolder();
+  request.suggestedName = suggestedName;
+  request.nameFilters = {filter};
+  return request;
 }
+} // namespace
 
 QString setupFolder() { return QDir(QDir::rootPath()).filePath(QStringLiteral("Documents")); }
 
@@ -27,14 +36,9 @@ void openpdffile() {
 }
 
 QString saveasqztfile() {
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Kind::Save;
-  request.title = kSetupTitle;
-  request.initialFolder = setupFolder();
-  request.suggestedName = QStringLiteral("KZM1.qzt");
-  request.nameFilters = {
-      FileType{QStringLiteral("qztxt"), {QStringLiteral(".qzt")}, "QZT ", "????"}.nameFilter()};
-  QString path = dialogs::fileDialog(request);
+  const FileType qztxt{QStringLiteral("qztxt"), {QStringLiteral(".qzt")}, "QZT ", "????"};
+  QString path = dialogs::fileDialog(
+      setupRequest(FileDialogRequest::Kind::Save, QStringLiteral("KZM1.qzt"), qztxt.nameFilter()));
   if (path.isEmpty()) return {};
   if (!QFileInfo(path).fileName().contains(QLatin1String(".qzt"), Qt::CaseInsensitive))
     path += QStringLiteral(".qzt");
@@ -42,13 +46,8 @@ QString saveasqztfile() {
 }
 
 QString openqztfile() {
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Kind::Open;
-  request.title = kSetupTitle;
-  request.initialFolder = setupFolder();
-  request.suggestedName = QStringLiteral("kzm1.qzt");
-  request.nameFilters = {FileTypes1::QZT().nameFilter()};
-  return dialogs::fileDialog(request);
+  return dialogs::fileDialog(setupRequest(FileDialogRequest::Kind::Open, QStringLiteral("kzm1.qzt"),
+                                          FileTypes1::QZT().nameFilter()));
 }
 
 } // namespace kzm1::qzsr
