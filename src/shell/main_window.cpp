@@ -3,6 +3,7 @@
 #include "form/design_tables.h"
 #include "form/tab_panel.h"
 #include "foundation/error_policy.h"
+#include "foundation/menu_bar1.h"
 
 namespace kzm1 {
 
@@ -34,6 +35,7 @@ Main::~Main() {
 }
 
 void Main::Layout() {
+  setMenuBar(MenuBar1::instance());
   setWindowTitle(QStringLiteral("KZM-1 Config"));
   // A document window with a close box and no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -11,6 +11,7 @@
 #include "support/test_registry.h"
 
 #include <QImage>
+#include <QMenuBar>
 #include <QSet>
 #include <QTest>
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
     QCOMPARE(w.main->contentSize(), QSize(774, 683));
     QCOMPARE(w.main->centralWidget(), w.main->content());
     QCOMPARE(w.main->windowTitle(), QStringLiteral("KZM-1 Config"));
+    QVERIFY(w.main->menuBar()->actions().size() == 4);
     QCOMPARE(w.main->TabPanel1()->value(), 0);
     QCOMPARE(w.main->form().windowGeometry(w.main->TabPanel1()), QRect(8, 7, 749, 626));
     w.main->setContentSize(QSize(874, 783));
@@ -114,6 +116,8 @@ private Q_SLOTS:
     w.main->open();
     w.main->show();
     QWidget* content = w.main->content();
+    QCOMPARE(w.main->contentSize(), QSize(774, 683)); // below the menu bar
+    QCOMPARE(content->y(), w.main->menuBar()->height());
     QList<QImage> shots;
     for (int page = 0; page < 7; ++page) {
       w.main->TabPanel1()->setValue(page);
