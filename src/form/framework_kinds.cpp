@@ -12,6 +12,7 @@
 #include "form/push_button.h"
 #include "form/radio_button.h"
 #include "form/rectangle.h"
+#include "form/slider.h"
 #include "form/tab_panel.h"
 #include "form/text_area.h"
 #include "form/text_field.h"
@@ -42,6 +43,7 @@ void registerFrameworkKinds(KindRegistry& r) {
   r.add(QStringLiteral("TextArea"), make<TextArea>());
   r.add(QStringLiteral("ListBox"), make<ListBox>());
   r.add(QStringLiteral("PopupMenu"), make<PopupMenu>());
+  r.add(QStringLiteral("Slider"), make<Slider>());
   r.add(QStringLiteral("Oval"), make<Oval>());
   r.add(QStringLiteral("Rectangle"), make<Rectangle>());
   r.add(QStringLiteral("ProgressWheel"), make<ProgressWheel>());
