@@ -189,7 +189,7 @@ private Q_SLOTS:
     QTest::newRow("lbenetcom in hidden GBEnet") << "lbenetcom" << none << QRect(0, 0, 100, 0);
     QTest::newRow("ksend1 anchored nowhere") << "ksend1" << none << QRect(0, 0, 0, 0);
     QTest::newRow("lb_names keeps height") << "lb_names" << none << QRect(0, 0, 100, 0);
-    QTest::newRow("lb_input stays") << "lb_input" << none << QRect(0, 0, 100, 0);
+    QTest::newRow("lb_input widens in Gnames[1]") << "lb_input" << none << QRect(0, 0, 100, 0);
     QTest::newRow("TextArea1 moves down") << "TextArea1" << none << QRect(0, 80, 100, 0);
     QTest::newRow("GroupBox14 moves right") << "GroupBox14" << none << QRect(100, 0, 0, 0);
     QTest::newRow("lb_qin with Gnames[3]") << "lb_qin" << none << QRect(100, 0, 0, 0);
