@@ -1,0 +1,13 @@
+#include "editors/editor_kinds.h"
+
+#include "editors/qzpopup.h"
+#include "form/kind_registry.h"
+
+namespace kzm1 {
+
+void registerEditorKinds() {
+  KindRegistry::instance().add(QStringLiteral("qzpopup"),
+                               [] { return static_cast<QObject*>(new qzpopup); });
+}
+
+} // namespace kzm1

@@ -1,0 +1,106 @@
+// Page 2, Preset: six preset slots, the trims choice, a note and the key that
+// sends a set-up file to the unit.
+#include "form/design_tables.h"
+
+namespace kzm1 {
+
+const std::vector<ControlDesign>& presetPageDesigns() {
+  // One control per row, its fields in the record's order.
+  // clang-format off
+  static const std::vector<ControlDesign> table{
+      {.order = 296, .kind = "GroupBox", .name = "gbpreset", .index = 0,
+       .left = 26, .top = 55, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 297, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 0,
+       .left = 51, .top = 81, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$0",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 298, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 0,
+       .left = 237, .top = 81, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$0",
+       .enabled = false,
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 299, .kind = "BevelButton", .name = "kdelete", .index = 0,
+       .left = 395, .top = 81, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$0",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 300, .kind = "GroupBox", .name = "gbpreset", .index = 1,
+       .left = 26, .top = 145, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 301, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 1,
+       .left = 51, .top = 171, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$1",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 302, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 1,
+       .left = 237, .top = 171, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$1",
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 303, .kind = "BevelButton", .name = "kdelete", .index = 1,
+       .left = 395, .top = 171, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$1",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 304, .kind = "GroupBox", .name = "gbpreset", .index = 2,
+       .left = 26, .top = 235, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 305, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 2,
+       .left = 51, .top = 261, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$2",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 306, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 2,
+       .left = 237, .top = 261, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$2",
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 307, .kind = "BevelButton", .name = "kdelete", .index = 2,
+       .left = 395, .top = 261, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$2",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 308, .kind = "GroupBox", .name = "gbpreset", .index = 3,
+       .left = 26, .top = 325, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 309, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 3,
+       .left = 51, .top = 351, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$3",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 310, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 3,
+       .left = 237, .top = 351, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$3",
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 311, .kind = "BevelButton", .name = "kdelete", .index = 3,
+       .left = 395, .top = 348, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$3",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 312, .kind = "GroupBox", .name = "gbpreset", .index = 4,
+       .left = 26, .top = 415, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 313, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 4,
+       .left = 51, .top = 441, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$4",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 314, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 4,
+       .left = 237, .top = 441, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$4",
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 315, .kind = "BevelButton", .name = "kdelete", .index = 4,
+       .left = 395, .top = 441, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$4",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 316, .kind = "GroupBox", .name = "gbpreset", .index = 5,
+       .left = 26, .top = 505, .width = 428, .height = 78, .page = 2,
+       .text = "Empty", .events = {"Open"}},
+      {.order = 317, .kind = "qzkey", .base = "Canvas", .name = "kzm1pset", .index = 5,
+       .left = 51, .top = 531, .width = 170, .height = 32, .page = 2, .parent = "gbpreset$5",
+       .helpText = "Save/Update This preset from the KZM-1", .events = {"action", "open1"}},
+      {.order = 318, .kind = "qzkey", .base = "Canvas", .name = "psetkzm1", .index = 5,
+       .left = 237, .top = 531, .width = 146, .height = 32, .page = 2, .parent = "gbpreset$5",
+       .helpText = "Send This Preset to the KZM-1", .events = {"open1", "action"}},
+      {.order = 319, .kind = "BevelButton", .name = "kdelete", .index = 5,
+       .left = 395, .top = 531, .width = 49, .height = 32, .page = 2, .parent = "gbpreset$5",
+       .enabled = false, .text = "Delete", .events = {"Action"}},
+      {.order = 320, .kind = "GroupBox", .name = "GroupBox33",
+       .left = 478, .top = 55, .width = 175, .height = 78, .page = 2,
+       .text = "Input and Speaker trims"},
+      {.order = 321, .kind = "CheckBox", .name = "cbsendtrims",
+       .left = 488, .top = 81, .width = 155, .height = 42, .page = 2, .parent = "GroupBox33",
+       .text = "Send Trims to KZM-1", .value = false, .events = {"Action"}},
+      {.order = 322, .kind = "TextArea", .name = "TextArea6",
+       .left = 478, .top = 156, .width = 175, .height = 253, .page = 2,
+       .text = "Input and Speaker trims are always saved from the KZM-1, To allow setups to be "
+               "moved betwen rooms sending the trims to the KZM-1 is optional.\r"
+               "\r"
+               "Use the [File to KZM-1] key to load and send an existing file to thr KZM-1. You "
+               "can then save this to a preset",
+       .multiline = true},
+      {.order = 323, .kind = "qzkey", .base = "Canvas", .name = "kloadfile",
+       .left = 478, .top = 439, .width = 175, .height = 32, .page = 2,
+       .helpText = "Load a file and send to the KZM-1", .events = {"open1", "action"}},
+  };
+  // clang-format on
+  return table;
+}
+
+} // namespace kzm1

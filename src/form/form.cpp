@@ -1,0 +1,288 @@
+#include "form/form.h"
+
+#include "form/control_container.h"
+#include "form/design_applier.h"
+#include "form/kind_registry.h"
+#include "foundation/error_policy.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <stdexcept>
+
+namespace kzm1 {
+
+namespace {
+
+QString label(const ControlDesign& d) {
+  const QString name = QString::fromLatin1(d.name);
+  return d.index == kNoIndex ? name : QStringLiteral("%1[%2]").arg(name).arg(d.index);
+}
+
+[[noreturn]] void fail(const ControlDesign& d, const QString& why) {
+  throw std::logic_error((label(d) + QStringLiteral(": ") + why).toStdString());
+}
+
+int focusKey(const ControlDesign& d) { return d.focusOrder >= 0 ? d.focusOrder : d.order; }
+
+} // namespace
+
+Form::Form(QWidget* window, MethodRegistry& methods, QObject* parent)
+    : QObject(parent), window_(window), methods_(methods) {
+  watchArea(window_);
+}
+
+Form::~Form() {
+  // Controls may outlive the form (they belong to the window): cut their
+  // wiring so that no late event reaches a method through a dead form.
+  for (QObject* o : controls_) {
+    auto* source = dynamic_cast<EventSource*>(o);
+    const auto it = records_.constFind(o);
+    if (!source || it == records_.constEnd()) continue;
+    for (const char* e : it->design->events) source->setEventHandler(QString::fromLatin1(e), {});
+  }
+}
+
+void Form::build(std::vector<const ControlDesign*> designs) {
+  std::stable_sort(
+      designs.begin(), designs.end(),
+      [](const ControlDesign* a, const ControlDesign* b) { return a->order < b->order; });
+  for (size_t i = 1; i < designs.size(); ++i)
+    if (designs[i]->order == designs[i - 1]->order)
+      fail(*designs[i], QStringLiteral("shares its place in the design order"));
+
+  for (const ControlDesign* d : designs) {
+    QObject* o = create(*d);
+    const auto key = qMakePair(QString::fromLatin1(d->name).toLower(), d->index);
+    if (byName_.contains(key)) {
+      delete o;
+      fail(*d, QStringLiteral("designed twice"));
+    }
+    byName_.insert(key, o);
+    controls_.push_back(o);
+    connect(o, &QObject::destroyed, this, [this](QObject* gone) {
+      controls_.erase(std::remove(controls_.begin(), controls_.end(), gone), controls_.end());
+      records_.remove(gone);
+      for (auto it = byName_.begin(); it != byName_.end();)
+        it = it.value() == gone ? byName_.erase(it) : std::next(it);
+    });
+
+    QWidget* area = nullptr;
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+      area = parentArea(*d);
+      place(w, *d, area);
+    } else {
+      o->setParent(this);
+    }
+    records_.insert(o, Record{d, area});
+    applyDesign(o, *d);
+    if (auto* c = dynamic_cast<ControlContainer*>(o)) {
+      c->layoutContent();
+      static_cast<QWidget*>(o)->installEventFilter(this);
+    }
+    wire(o, *d);
+  }
+  applyFocusOrder();
+}
+
+QObject* Form::create(const ControlDesign& d) {
+  const KindRegistry& kinds = KindRegistry::instance();
+  QObject* o = kinds.create(QString::fromLatin1(d.kind));
+  if (!o && *d.base) {
+    o = kinds.create(QString::fromLatin1(d.base));
+    if (o) fallbacks_ << label(d);
+  }
+  if (!o) fail(d, QStringLiteral("unknown kind ") + QString::fromLatin1(d.kind));
+  // An array member carries its index from its creation on.
+  setControlIndex(o, d.index);
+  o->setObjectName(QString::fromLatin1(d.name));
+  return o;
+}
+
+QWidget* Form::parentArea(const ControlDesign& d) const {
+  const QString parent = QString::fromLatin1(d.parent);
+  if (parent.isEmpty()) return window_;
+  const qsizetype dollar = parent.indexOf(QLatin1Char('$'));
+  QObject* p =
+      dollar < 0 ? control(parent) : control(parent.left(dollar), parent.mid(dollar + 1).toInt());
+  if (!p) fail(d, QStringLiteral("parent %1 not created before it").arg(parent));
+  if (auto* c = dynamic_cast<ControlContainer*>(p)) {
+    QWidget* area = c->contentArea(d.page - 1);
+    if (!area) fail(d, QStringLiteral("no page %1 in %2").arg(d.page).arg(parent));
+    return area;
+  }
+  auto* w = qobject_cast<QWidget*>(p);
+  if (!w) fail(d, QStringLiteral("parent %1 holds no controls").arg(parent));
+  return w;
+}
+
+void Form::place(QWidget* w, const ControlDesign& d, QWidget* area) {
+  const QPoint origin = area == window_ ? QPoint() : area->mapTo(window_, QPoint());
+  w->setParent(area);
+  w->setGeometry(QRect(d.left, d.top, d.width, d.height).translated(-origin));
+  if (!areaSizes_.contains(area)) watchArea(area);
+  children_[area].push_back(w);
+}
+
+void Form::wire(QObject* o, const ControlDesign& d) {
+  if (d.events.empty()) return;
+  auto* source = dynamic_cast<EventSource*>(o);
+  if (!source) fail(d, QStringLiteral("raises no events"));
+  for (const char* e : d.events) {
+    const QString event = QString::fromLatin1(e);
+    source->setEventHandler(event,
+                            [this, o, method = methodName(d, event)](const QVariantList& args) {
+                              return methods_.call(method, o, args);
+                            });
+  }
+}
+
+QString Form::methodName(const ControlDesign& d, const QString& event) {
+  return QString::fromLatin1(d.name) + QLatin1Char('_') + event;
+}
+
+void Form::openControls() {
+  const std::vector<QObject*> order = controls_;
+  for (QObject* o : order) {
+    if (auto* s = dynamic_cast<SelfOpening*>(o)) guarded([s] { s->ownOpen(); });
+    if (auto* e = dynamic_cast<EventSource*>(o)) e->raiseEvent(QStringLiteral("Open"));
+  }
+}
+
+QObject* Form::control(const QString& name) const { return control(name, kNoIndex); }
+
+QObject* Form::control(const QString& name, int32_t index) const {
+  return byName_.value(qMakePair(name.toLower(), index), nullptr);
+}
+
+QWidget* Form::widget(const QString& name) const { return qobject_cast<QWidget*>(control(name)); }
+
+QWidget* Form::widget(const QString& name, int32_t index) const {
+  return qobject_cast<QWidget*>(control(name, index));
+}
+
+const ControlDesign* Form::design(const QObject* control) const {
+  const auto it = records_.constFind(control);
+  return it == records_.constEnd() ? nullptr : it->design;
+}
+
+QRect Form::windowGeometry(const QWidget* control) const {
+  const QPoint origin = control == window_ ? QPoint() : control->mapTo(window_, QPoint());
+  return QRect(origin, control->size());
+}
+
+void Form::setWindowGeometry(QWidget* control, const QRect& rect) {
+  QWidget* parent = control->parentWidget();
+  const QPoint origin = !parent || parent == window_ ? QPoint() : parent->mapTo(window_, QPoint());
+  control->setGeometry(rect.translated(-origin));
+  sync(control);
+}
+
+void Form::setLeft(QWidget* c, int left) {
+  QRect r = windowGeometry(c);
+  r.moveLeft(left);
+  setWindowGeometry(c, r);
+}
+
+void Form::setTop(QWidget* c, int top) {
+  QRect r = windowGeometry(c);
+  r.moveTop(top);
+  setWindowGeometry(c, r);
+}
+
+void Form::setWidth(QWidget* c, int width) {
+  QRect r = windowGeometry(c);
+  r.setWidth(width);
+  setWindowGeometry(c, r);
+}
+
+void Form::setHeight(QWidget* c, int height) {
+  QRect r = windowGeometry(c);
+  r.setHeight(height);
+  setWindowGeometry(c, r);
+}
+
+bool Form::isShown(const QWidget* control) const { return control->isVisibleTo(window_); }
+
+void Form::watchArea(QWidget* area) {
+  areaSizes_.insert(area, area->size());
+  area->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) sync(static_cast<QWidget*>(watched));
+  return false;
+}
+
+void Form::sync(QWidget* container) {
+  if (auto* c = dynamic_cast<ControlContainer*>(container)) {
+    c->layoutContent();
+    for (QWidget* area : c->contentAreas()) syncArea(area);
+  } else {
+    syncArea(container);
+  }
+}
+
+void Form::syncArea(QWidget* area) {
+  const auto it = areaSizes_.find(area);
+  if (it == areaSizes_.end()) return;
+  const QSize now = area->size();
+  const int dw = now.width() - it->width(), dh = now.height() - it->height();
+  if (dw == 0 && dh == 0) return;
+  *it = now; // before moving children: their resizes may come back here
+  const std::vector<QWidget*> children = children_.value(area);
+  for (QWidget* child : children) {
+    const ControlDesign* d = design(child);
+    if (!d) continue;
+    QRect g = child->geometry();
+    const uint8_t a = d->anchors;
+    if ((a & AnchorLeft) && (a & AnchorRight))
+      g.setWidth(g.width() + dw);
+    else if (a & AnchorRight)
+      g.translate(dw, 0);
+    if ((a & AnchorTop) && (a & AnchorBottom))
+      g.setHeight(g.height() + dh);
+    else if (a & AnchorBottom)
+      g.translate(0, dh);
+    if (g == child->geometry()) continue;
+    child->setGeometry(g);
+    sync(child);
+  }
+}
+
+void Form::appendFocusSequence(QWidget* area, QList<QWidget*>& out) const {
+  std::vector<QWidget*> kids = children_.value(area);
+  std::stable_sort(kids.begin(), kids.end(), [this](QWidget* a, QWidget* b) {
+    return focusKey(*design(a)) < focusKey(*design(b));
+  });
+  for (QWidget* w : kids) {
+    out << w;
+    if (auto* c = dynamic_cast<ControlContainer*>(w))
+      for (QWidget* a : c->contentAreas()) appendFocusSequence(a, out);
+    else
+      appendFocusSequence(w, out);
+  }
+}
+
+void Form::applyFocusOrder() {
+  QList<QWidget*> sequence;
+  appendFocusSequence(window_, sequence);
+  QWidget* previous = nullptr;
+  for (QWidget* w : sequence) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+QList<QWidget*> Form::focusChain(const QWidget* area) const {
+  QList<QWidget*> chain;
+  QWidget* w = window_->nextInFocusChain();
+  for (int guard = 0; w && w != window_ && guard < 100000; ++guard, w = w->nextInFocusChain())
+    if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && records_.contains(w) &&
+        !chain.contains(w))
+      chain << w;
+  return chain;
+}
+
+} // namespace kzm1

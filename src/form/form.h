@@ -1,0 +1,119 @@
+#pragma once
+// The window's form: builds the window's controls from their designs and
+// keeps them.
+//
+// - build() creates the controls in the one design order (a parent always
+//   before the controls inside it, a later control above an earlier one),
+//   places each in window coordinates inside its parent, applies its design
+//   and only then wires its events to the window's methods by the rule
+//   control_event, so applying a design runs no method.
+// - openControls() runs, in creation order, each control's own Open and then
+//   its wired Open, for hidden controls and pages not in view too.
+// - Lookup by name, and by name and index for array members, without regard
+//   to letter case; a name or index that no control has gives nullptr.
+// - Anchors: whenever a control's container changes size, each control in it
+//   shifts or stretches by that change, applied to its current geometry.
+//   Containers are followed by their sizes, not by Qt's resize events, which
+//   hidden pages and group boxes and windows never shown do not get.
+
+#include "form/control_design.h"
+#include "form/method_registry.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace kzm1 {
+
+class Form : public QObject {
+  Q_OBJECT
+public:
+  // `window` is the content area whose top-left is the origin of the window
+  // coordinates; `methods` the window's methods that events reach.
+  Form(QWidget* window, MethodRegistry& methods, QObject* parent = nullptr);
+  ~Form() override;
+
+  // Creates the controls of the designs (in any order: they are sorted by
+  // their place in the design order). Throws std::logic_error on a design
+  // that cannot be built: a kind unknown with no base, a parent not yet
+  // created, a name and index given twice.
+  void build(std::vector<const ControlDesign*> designs);
+  void openControls();
+
+  QObject* control(const QString& name) const;
+  QObject* control(const QString& name, int32_t index) const;
+  template <class T> T* get(const QString& name) const { return dynamic_cast<T*>(control(name)); }
+  template <class T> T* get(const QString& name, int32_t index) const {
+    return dynamic_cast<T*>(control(name, index));
+  }
+  QWidget* widget(const QString& name) const;
+  QWidget* widget(const QString& name, int32_t index) const;
+
+  // Every control in creation order.
+  const std::vector<QObject*>& controls() const { return controls_; }
+  const ControlDesign* design(const QObject* control) const;
+  // The method an event of the control reaches: control_event, with the
+  // array's name for a member.
+  static QString methodName(const ControlDesign& design, const QString& event);
+  // Controls created as their base kind because their own class is not
+  // registered, as "name" or "name[index]".
+  const QStringList& fallbacks() const { return fallbacks_; }
+
+  // Window coordinates.
+  QWidget* window() const { return window_; }
+  QRect windowGeometry(const QWidget* control) const;
+  void setWindowGeometry(QWidget* control, const QRect& rect);
+  void setLeft(QWidget* control, int left);
+  void setTop(QWidget* control, int top);
+  void setWidth(QWidget* control, int width);
+  void setHeight(QWidget* control, int height);
+
+  // Whether the control shows: its page is current (or it lies outside the
+  // pages), its visible field is on and its parent shows. Unlike Qt's
+  // isVisible() this does not depend on the window being on screen.
+  bool isShown(const QWidget* control) const;
+
+  // The focus chain of an area (a page, a group box): the controls below it
+  // that the Tab key visits, in order.
+  QList<QWidget*> focusChain(const QWidget* area) const;
+
+  // A container or the window changed size: moves and stretches the controls
+  // in it by their anchors. Called by the form itself after every geometry
+  // change it makes and from resize events; safe to call at any time.
+  void sync(QWidget* container);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  struct Record {
+    const ControlDesign* design;
+    QWidget* area; // the widget the control was placed in (nullptr for non-widgets)
+  };
+
+  QObject* create(const ControlDesign& d);
+  QWidget* parentArea(const ControlDesign& d) const;
+  void place(QWidget* w, const ControlDesign& d, QWidget* area);
+  void wire(QObject* control, const ControlDesign& d);
+  void watchArea(QWidget* area);
+  void syncArea(QWidget* area);
+  void applyFocusOrder();
+  void appendFocusSequence(QWidget* area, QList<QWidget*>& out) const;
+
+  QWidget* window_;
+  MethodRegistry& methods_;
+  std::vector<QObject*> controls_;
+  QHash<const QObject*, Record> records_;
+  QHash<QPair<QString, int32_t>, QObject*> byName_; // lower-case name and index
+  QHash<QWidget*, QSize> areaSizes_;                // last size each area was synced at
+  QHash<QWidget*, std::vector<QWidget*>> children_; // design controls placed in each area
+  QStringList fallbacks_;
+};
+
+} // namespace kzm1

@@ -1,0 +1,7 @@
+#include "form/label.h"
+
+namespace kzm1 {
+
+Label::Label(QWidget* parent) : QLabel(parent) { setAutoFillBackground(true); }
+
+} // namespace kzm1

@@ -1,0 +1,38 @@
+#pragma once
+// The window's methods that control events reach, by name. The form wires each
+// event of a design to the method named control_event (the array's name for a
+// member); the window, the shell and the editors register their methods here.
+// Names compare without letter case. A method is looked up when its event is
+// raised, so a method registered after the controls were built is reached too.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+namespace kzm1 {
+
+class MethodRegistry {
+public:
+  // Called with the control that raised the event and the event's own
+  // arguments; returns the answer of a query (an invalid QVariant otherwise).
+  using Method = std::function<QVariant(QObject* sender, const QVariantList& args)>;
+
+  // Registers (or replaces) a method.
+  void add(const QString& name, Method method);
+  // A method that answers nothing.
+  void add(const QString& name, std::function<void(QObject* sender)> method);
+
+  bool has(const QString& name) const;
+  // Runs a method; an unknown name does nothing and answers an invalid QVariant.
+  QVariant call(const QString& name, QObject* sender, const QVariantList& args = {}) const;
+  QStringList names() const;
+
+private:
+  QHash<QString, Method> methods_; // keyed by the lower-case name
+};
+
+} // namespace kzm1

@@ -1,0 +1,12 @@
+#include "form/text_area.h"
+
+namespace kzm1 {
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+} // namespace kzm1

@@ -1,0 +1,81 @@
+#include "form/unimplemented_methods.h"
+
+namespace kzm1 {
+
+const QStringList& unimplementedMethods() {
+  static const QStringList names{
+      // The window's own controls.
+      "TabPanel1_Change",
+      "Timer1_Action",
+      "UDPSocket1_Error",
+      "UDPSocket1_DataAvailable",
+      "kclose_Action",
+      "ksend_Action",
+      "ksize_Action",
+      // Connect.
+      "showmidi_action",
+      "showmidi_open1",
+      "kview_Action",
+      "kreadeprom_Action",
+      "BevelButton1_Action",
+      "BevelButton11_Action",
+      "cbtest_Action",
+      "cbtest_Open",
+      "scan_Action",
+      "net_Open",
+      "net_Change",
+      "ksend1_Action",
+      "lbdiscover_CellClick",
+      "comtype_Action",
+      // Preset.
+      "gbpreset_Open",
+      "kzm1pset_action",
+      "kzm1pset_open1",
+      "psetkzm1_open1",
+      "psetkzm1_action",
+      "kdelete_Action",
+      "cbsendtrims_Action",
+      "kloadfile_open1",
+      "kloadfile_action",
+      // User Keys.
+      "kvorta_open1",
+      "kvorta_action",
+      "PushButton1_Action",
+      "kreadfile_Action",
+      "kreadfile1_Action",
+      "PushButton2_Action",
+      "BevelButton8_Action",
+      "lumex_Action",
+      "CheckBox1_Action",
+      "kbank_Action",
+      "BevelButton6_Open",
+      "BevelButton7_Open",
+      "puser_change1",
+      "puser_getknob",
+      "puser_getuser8",
+      "puser_getuser12",
+      // Names.
+      "lb_names_Open",
+      "lb_input_Open",
+      "lb_output_Open",
+      "lb_output_CellClick",
+      "lb_cues_Open",
+      "lb_qin_Open",
+      "BevelButton12_Action",
+      // Set IP.
+      "kreadip_Action",
+      "ksetip_Action",
+      // Meters.
+      "tft_getuserlables",
+      "tft_getspeakerchanels",
+      "tft_getinputlables",
+      "tft_showerror",
+      "tft_getKZM1type",
+      "tft_getKZMname",
+      "tft_getButtonEnabled",
+      "tft_getQoutLables",
+  };
+  return names;
+}
+
+} // namespace kzm1

@@ -1,0 +1,49 @@
+#pragma once
+// The main window's controls built by the form on a plain content area of
+// the window's size, with a method registry that records every call of the
+// methods a test registers.
+
+#include "form/design_tables.h"
+#include "form/form.h"
+#include "form/method_registry.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace kzm1test {
+
+struct FormFixture {
+  QWidget window;
+  kzm1::MethodRegistry methods;
+  std::unique_ptr<kzm1::Form> form;
+  QStringList calls; // "method" or "method[index]" for array members
+
+  FormFixture() {
+    window.resize(774, 683);
+    form = std::make_unique<kzm1::Form>(&window, methods);
+  }
+
+  // Registers methods that record their calls.
+  void record(const QStringList& names) {
+    for (const QString& name : names)
+      methods.add(name, [this, name](QObject* sender, const QVariantList&) {
+        const int32_t index = kzm1::controlIndex(sender);
+        calls << (index == kzm1::kNoIndex ? name : QStringLiteral("%1[%2]").arg(name).arg(index));
+        return QVariant();
+      });
+  }
+
+  void build() { form->build(kzm1::mainWindowDesigns()); }
+
+  void resizeWindow(int width, int height) {
+    window.resize(width, height);
+    form->sync(&window);
+  }
+
+  QWidget* w(const char* name, int32_t index = kzm1::kNoIndex) const {
+    return form->widget(QString::fromLatin1(name), index);
+  }
+};
+
+} // namespace kzm1test
