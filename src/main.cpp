@@ -1,22 +1,20 @@
+#include "editors/editor_kinds.h"
 #include "foundation/app.h"
-#include "foundation/menu_bar1.h"
+#include "shell/main_window.h"
+#include "shell/shell_kinds.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace {
 
-// The main window: a placeholder with the menu bar until the shell's window
-// takes its place here.
+// The main window, the application's default window: every control of its
+// design is created and opened, then the window's own Open runs.
 void createMainWindow() {
-  auto* window = new QMainWindow;
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("KZM-1"));
-  window->setMenuBar(kzm1::MenuBar1::instance());
-  auto* content = new QWidget;
-  content->setFixedSize(774, 683);
-  window->setCentralWidget(content);
-  window->show();
+  kzm1::registerShellKinds();
+  kzm1::registerEditorKinds();
+  kzm1::Main& window = kzm1::Main::instance();
+  window.open();
+  window.show();
 }
 
 } // namespace
