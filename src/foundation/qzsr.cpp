@@ -40,7 +40,10 @@ template <class S, class C> S splitAt(S& s, C separator, bool trim) {
 
 } // namespace
 
-QByteArray byte2hex(uint8_t b) { return QByteArray{kHex[b >> 4], kHex[b & 15]}; }
+QByteArray byte2hex(uint8_t b) {
+  const char digits[2] = {kHex[b >> 4], kHex[b & 15]};
+  return QByteArray(digits, 2); // QByteArray{a, b} would be a bytes of b
+}
 
 QByteArray mb2hex(const QByteArray& block, int32_t count) {
   QByteArray out;
