@@ -40,20 +40,10 @@ GuardState& guardState() {
 }
 } // namespace
 
-void guarded(const std::function<void()>& handler) {
+void isolated(const std::function<void()>& handler) {
   GuardState& g = guardState();
-  const int level = QThread::currentThread()->loopLevel();
-  if (g.depth > 0 && g.loopLevel == level) {
-    // Nested: an error ends the outer handler too.
-    ++g.depth;
-    struct Leave {
-      ~Leave() { --guardState().depth; }
-    } leave;
-    handler();
-    return;
-  }
   const GuardState saved = g;
-  g = {1, level};
+  g = {1, QThread::currentThread()->loopLevel()};
   try {
     handler();
   } catch (...) {
@@ -70,6 +60,20 @@ void guarded(const std::function<void()>& handler) {
     return;
   }
   g = saved;
+}
+
+void guarded(const std::function<void()>& handler) {
+  GuardState& g = guardState();
+  if (g.depth > 0 && g.loopLevel == QThread::currentThread()->loopLevel()) {
+    // Nested: an error ends the outer handler too.
+    ++g.depth;
+    struct Leave {
+      ~Leave() { --guardState().depth; }
+    } leave;
+    handler();
+    return;
+  }
+  isolated(handler);
 }
 
 } // namespace kzm1

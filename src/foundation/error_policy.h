@@ -38,6 +38,11 @@ bool reportUnhandled(std::exception_ptr error) noexcept;
 // ever leaves into Qt.
 void guarded(const std::function<void()>& handler);
 
+// Runs a handler as an outermost guard even inside another guarded handler.
+// For code that Qt calls back from its own frames (painting, a delegate), where
+// an error must stop at the callback and never unwind through Qt.
+void isolated(const std::function<void()>& handler);
+
 // Runs a query handler; on an error the query answers `fallback`.
 template <class R, class F> R guardedValue(F&& handler, R fallback) {
   R result = fallback;

@@ -1,0 +1,287 @@
+#include "foundation/list_box.h"
+#include "support/dialog_recorder.h"
+#include "support/test_registry.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+using kzm1::ListBox;
+
+namespace {
+
+// A shown list of three columns and three rows, recording its events.
+struct Fixture {
+  Fixture() {
+    list.resize(306, 200);
+    list.setColumnCount(3);
+    for (const char* name : {"a", "b", "c"}) list.addRow(QString::fromLatin1(name));
+    list.show();
+    for (const char* e : {"Change", "CellAction"})
+      list.setEventHandler(QString::fromLatin1(e), [this, e](const QVariantList& args) {
+        QStringList parts{QString::fromLatin1(e)};
+        for (const QVariant& a : args) parts << a.toString();
+        log << parts.join(u' ');
+        return QVariant();
+      });
+  }
+  QPoint centre(int row, int column) const {
+    return list.visualRect(list.model()->index(row, column)).center();
+  }
+  void press(int row, int column) {
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(row, column));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(row, column));
+  }
+
+  ListBox list;
+  QStringList log;
+};
+
+} // namespace
+
+class ListBoxTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void rowsAndCells() {
+    ListBox list;
+    list.setColumnCount(2);
+    QCOMPARE(list.lastIndex(), -1);
+    list.addRow(QStringLiteral("one"));
+    list.addRow(QStringList{QStringLiteral("three"), QStringLiteral("3")});
+    list.insertRow(1, QStringLiteral("two"));
+    QCOMPARE(list.listCount(), 3);
+    QCOMPARE(list.lastIndex(), 1);
+    QCOMPARE(list.cell(0, 0), QStringLiteral("one"));
+    QCOMPARE(list.cell(1, 0), QStringLiteral("two"));
+    QCOMPARE(list.cell(2, 1), QStringLiteral("3"));
+    QCOMPARE(list.cell(1, 1), QString());
+    list.removeRow(0);
+    QCOMPARE(list.cell(0, 0), QStringLiteral("two"));
+    QCOMPARE(list.lastIndex(), 0);
+    list.insertRow(list.listCount(), QStringLiteral("end"));
+    QCOMPARE(list.cell(2, 0), QStringLiteral("end"));
+    list.deleteAllRows();
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.lastIndex(), -1);
+  }
+
+  // Columns beyond the count keep their cells hidden; headings likewise.
+  void hiddenColumnsKeepData() {
+    ListBox list;
+    list.setColumnCount(6);
+    list.addRow(QStringLiteral("dev"));
+    list.setCell(0, 6, QStringLiteral("raw"));
+    list.setHeading(6, QStringLiteral("6"));
+    QCOMPARE(list.cell(0, 6), QStringLiteral("raw"));
+    QCOMPARE(list.cell(0, 8), QString()); // never written
+    QCOMPARE(list.heading(6), QStringLiteral("6"));
+    QVERIFY(list.isColumnHidden(6));
+    QVERIFY(!list.isColumnHidden(5));
+    list.setColumnCount(7);
+    QVERIFY(!list.isColumnHidden(6));
+    QCOMPARE(list.cell(0, 6), QStringLiteral("raw"));
+  }
+
+  void outOfRange_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("row -1") << -1 << 0;
+    QTest::newRow("row past end") << 2 << 0;
+    QTest::newRow("column -1") << 0 << -1;
+    QTest::newRow("column past max") << 0 << ListBox::kMaxColumns;
+  }
+  void outOfRange() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    ListBox list;
+    list.addRow();
+    list.addRow();
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.cell(row, column));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.setCell(row, column, {}));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.cellCheck(row, column));
+  }
+
+  void outOfRangeRowOperations() {
+    ListBox list;
+    list.addRow();
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.removeRow(1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.insertRow(2));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.setListIndex(1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.setColumnCount(ListBox::kMaxColumns + 1));
+  }
+
+  void columnWidths_data() {
+    QTest::addColumn<QString>("widths");
+    QTest::addColumn<QList<int>>("expected");
+    // The viewport is 300 px wide (a 306 px list with its frame).
+    QTest::newRow("none: equal shares") << QString() << QList<int>{100, 100, 100};
+    QTest::newRow("percent, CR separated")
+        << QStringLiteral("50%\r25%\r25%") << QList<int>{150, 75, 75};
+    QTest::newRow("pixels and shares") << QStringLiteral("100,*,2*") << QList<int>{100, 66, 134};
+    QTest::newRow("missing entries share") << QStringLiteral("60") << QList<int>{60, 120, 120};
+    QTest::newRow("extra entries ignored")
+        << QStringLiteral("10,20,30,40") << QList<int>{10, 20, 30};
+    QTest::newRow("fixed wider than list")
+        << QStringLiteral("200,200,*") << QList<int>{200, 200, 0};
+  }
+  void columnWidths() {
+    QFETCH(QString, widths);
+    QFETCH(QList<int>, expected);
+    ListBox list;
+    list.setColumnCount(3);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.resize(300 + 2 * list.frameWidth(), 120);
+    list.show();
+    list.setColumnWidths(widths);
+    QCOMPARE(list.viewport()->width(), 300);
+    QList<int> actual;
+    for (int c = 0; c < 3; ++c) actual << list.columnWidth(c);
+    QCOMPARE(actual, expected);
+  }
+
+  // Change comes for every change of the selected row, by code or user, and
+  // when the selected row goes away; not when rows move under it.
+  void changeEvent() {
+    Fixture f;
+    f.list.setListIndex(1);
+    f.list.setListIndex(1);
+    QCOMPARE(f.log, QStringList{QStringLiteral("Change")});
+    f.list.insertRow(0, QStringLiteral("top"));
+    QCOMPARE(f.list.listIndex(), 2);
+    f.list.removeRow(0);
+    QCOMPARE(f.log.size(), 1);
+    f.press(2, 0);
+    QCOMPARE(f.list.listIndex(), 2);
+    QCOMPARE(f.log.size(), 2);
+    f.list.removeRow(2);
+    QCOMPARE(f.list.listIndex(), -1);
+    QCOMPARE(f.log.size(), 3);
+    f.list.deleteAllRows(); // nothing selected any more: no Change
+    QCOMPARE(f.log.size(), 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.log.size(), 3);
+  }
+
+  void cellClick_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QStringList>("log");
+    const auto check = int(ListBox::ColumnType::CheckBox);
+    const auto plain = int(ListBox::ColumnType::Plain);
+    QTest::newRow("plain, not handled")
+        << plain << false << true << false << QStringList{QStringLiteral("Change")};
+    QTest::newRow("check box, not handled")
+        << check << false << true << true
+        << QStringList{QStringLiteral("Change"), QStringLiteral("CellAction 1 2")};
+    QTest::newRow("check box, handled") << check << true << false << false << QStringList{};
+  }
+  void cellClick() {
+    QFETCH(int, type);
+    QFETCH(bool, handled);
+    QFETCH(bool, selected);
+    QFETCH(bool, checked);
+    QFETCH(QStringList, log);
+    Fixture f;
+    f.list.setColumnType(2, ListBox::ColumnType(type));
+    QVariantList clickArgs;
+    int selectedDuringClick = -2;
+    f.list.setEventHandler(QStringLiteral("CellClick"), [&](const QVariantList& args) {
+      clickArgs = args;
+      selectedDuringClick = f.list.listIndex();
+      return QVariant(handled);
+    });
+    const QRect cell = f.list.visualRect(f.list.model()->index(1, 2));
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(5, 3));
+    QCOMPARE(clickArgs, (QVariantList{1, 2, 5, 3}));
+    QCOMPARE(selectedDuringClick, -1); // raised before the list selects
+    QCOMPARE(f.list.listIndex(), selected ? 1 : -1);
+    QCOMPARE(f.list.cellCheck(1, 2), checked);
+    QCOMPARE(f.log, log);
+  }
+
+  // An error in CellClick ends the press: nothing is selected or toggled.
+  void cellClickError() {
+    kzm1test::ScopedDialogRecorder dialogs;
+    Fixture f;
+    f.list.setColumnType(0, ListBox::ColumnType::CheckBox);
+    f.list.setEventHandler(QStringLiteral("CellClick"),
+                           [&](const QVariantList&) -> QVariant { throw std::out_of_range("x"); });
+    f.press(0, 0);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(f.list.listIndex(), -1);
+    QVERIFY(!f.list.cellCheck(0, 0));
+  }
+
+  void editableCell() {
+    Fixture f;
+    f.list.setColumnType(1, ListBox::ColumnType::Editable);
+    f.press(0, 0);
+    QVERIFY(!f.list.findChild<QLineEdit*>());
+    f.press(2, 1);
+    auto* editor = f.list.findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // Qt commits an edit after the key press
+    QCOMPARE(f.list.cell(2, 1), QStringLiteral("typed"));
+    QCOMPARE(f.log.last(), QStringLiteral("CellAction 2 1"));
+    // Escape drops the edit and reports nothing.
+    const int events = f.log.size();
+    f.list.editCell(0, 1);
+    editor = f.list.findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("dropped"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(f.list.cell(0, 1), QString());
+    QCOMPARE(f.log.size(), events + 1); // editCell selected row 0: Change only
+  }
+
+  void codeChangesRaiseNothing() {
+    Fixture f;
+    f.list.setColumnType(1, ListBox::ColumnType::CheckBox);
+    f.list.setCellCheck(0, 1, true);
+    f.list.setCell(0, 0, QStringLiteral("x"));
+    f.list.addRow(QStringLiteral("d"));
+    QVERIFY(f.list.cellCheck(0, 1));
+    QVERIFY(!f.list.cellCheck(3, 1)); // a new row's box starts clear
+    QVERIFY(f.log.isEmpty());
+  }
+
+  // A subclass paints a cell's background and picks its text colour.
+  void cellTextPaint() {
+    struct Painted : ListBox {
+      bool cellTextPaint(QPainter& g, int row, int, const QRect& cell, QColor& text) override {
+        if (row != 1) return false;
+        g.fillRect(cell, Qt::green);
+        text = Qt::white;
+        return false;
+      }
+    } list;
+    list.resize(200, 100);
+    list.addRow(QStringLiteral("a"));
+    list.addRow(QStringLiteral("b"));
+    list.show();
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect plain = list.visualRect(list.model()->index(0, 0));
+    const QRect painted = list.visualRect(list.model()->index(1, 0));
+    QCOMPARE(image.pixelColor(painted.right() - 2, painted.center().y()), QColor(Qt::green));
+    QVERIFY(image.pixelColor(plain.right() - 2, plain.center().y()) != QColor(Qt::green));
+  }
+
+  void heading() {
+    ListBox list;
+    QVERIFY(list.hasHeading());
+    list.setHasHeading(false);
+    QVERIFY(list.horizontalHeader()->isHidden());
+    list.setHeading(0, QStringLiteral("Input"));
+    QCOMPARE(list.heading(0), QStringLiteral("Input"));
+    QCOMPARE(list.heading(3), QString());
+  }
+};
+KZM1_TEST(ListBoxTest)
+#include "list_box_test.moc"
