@@ -104,7 +104,10 @@ MidiIo::MidiIo(Link& link) : QWidget(nullptr), link_(link) {
   }
 }
 
-MidiIo::~MidiIo() { link_.forget(this); }
+MidiIo::~MidiIo() {
+  // A window closed by its close box is already forgotten (and its link may be gone).
+  if (!closed_) link_.forget(this);
+}
 
 void MidiIo::open() {
   midiin1_->ownOpen();
@@ -144,12 +147,10 @@ void MidiIo::countError(const QByteArray& name) {
 
 void MidiIo::setvisible(bool flag) {
   fvisible_ = flag;
-  if (flag) {
+  if (flag)
     show();
-    raise();
-  } else {
+  else
     hide();
-  }
 }
 
 void MidiIo::incack() {
@@ -212,6 +213,7 @@ void MidiIo::closeEvent(QCloseEvent* event) {
   midiout1_->closeHandling();
   miditimer1_->setRepeating(false);
   link_.forget(this);
+  closed_ = true;
   event->accept();
 }
 

@@ -90,6 +90,7 @@ private:
 
   Link& link_;
   bool fvisible_ = false;
+  bool closed_ = false;
   int32_t ackcnt_ = 0;
   int32_t errorcounter_ = 0;
   std::vector<Placement> placements_;

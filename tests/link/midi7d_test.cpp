@@ -143,10 +143,10 @@ private Q_SLOTS:
                                   << QStringList{"maintrim@0=0001020304050607EE",
                                                  "alttrim@0=08090A0B0C0D0E0FEE",
                                                  "minitrim@0=1011121314151617EE"};
-    QTest::newRow("0E with 20 bytes") << 0x0E << series(20) << 27 << 28
-                                      << QStringList{"maintrim@7=EE0001020304050607EE",
-                                                     "alttrim@8=08090A0B0C0D0E0FEE",
-                                                     "minitrim@8=10111213EE"};
+    QTest::newRow("0E with 20 bytes")
+        << 0x0E << series(20) << 27 << 28
+        << QStringList{"maintrim@7=EE0001020304050607EE", "alttrim@8=08090A0B0C0D0E0FEE",
+                       "minitrim@8=10111213EE"};
     QTest::newRow("0E with 16 bytes leaves mini 9-12")
         << 0x0E << series(16) << 27 << 28
         << QStringList{"maintrim@8=0001020304050607", "minitrim@8=EEEEEEEEEE"};
@@ -162,18 +162,18 @@ private Q_SLOTS:
         << 0x0B << hex("01020304") << 29 << 30 << QStringList{"nvramconfig@0=01020304EEEE"};
     QTest::newRow("0A empty still advances")
         << 0x0A << QByteArray() << 25 << 26 << QStringList{"maintrim@0=EE", "minitrim@0=EE"};
-    QTest::newRow("35 mutes while idle") << 0x35 << hex("0100010100") << 0 << 0
-                                         << QStringList{"dorvimute@0=0100010100"};
-    QTest::newRow("35 mutes in a read") << 0x35 << hex("0100010100") << 37 << 38
-                                        << QStringList{"dorvimute@0=0100010100"};
-    QTest::newRow("35 longer than the array") << 0x35 << series(9, 1) << 37 << 38
-                                              << QStringList{"dorvimute@0=0102030405"};
+    QTest::newRow("35 mutes while idle")
+        << 0x35 << hex("0100010100") << 0 << 0 << QStringList{"dorvimute@0=0100010100"};
+    QTest::newRow("35 mutes in a read")
+        << 0x35 << hex("0100010100") << 37 << 38 << QStringList{"dorvimute@0=0100010100"};
+    QTest::newRow("35 longer than the array")
+        << 0x35 << series(9, 1) << 37 << 38 << QStringList{"dorvimute@0=0102030405"};
     QTest::newRow("35 short") << 0x35 << hex("07") << 37 << 38
                               << QStringList{"dorvimute@0=07EEEEEEEE"};
     QTest::newRow("38 configu") << 0x38 << series(32, 0x20) << 43 << 44
                                 << QStringList{"configu@0=" + series(32, 0x20).toHex()};
-    QTest::newRow("38 longer than the array") << 0x38 << series(40, 1) << 43 << 44
-                                              << QStringList{"configu@0=" + series(32, 1).toHex()};
+    QTest::newRow("38 longer than the array")
+        << 0x38 << series(40, 1) << 43 << 44 << QStringList{"configu@0=" + series(32, 1).toHex()};
     QTest::newRow("38 short") << 0x38 << hex("0102") << 43 << 44
                               << QStringList{"configu@0=0102EEEE"};
   }

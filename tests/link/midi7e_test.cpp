@@ -112,10 +112,10 @@ private Q_SLOTS:
         << m(0x21, hex("00010102001F")) << QByteArray(" revision data")
         << QStringList{"corerev=Core 01.02 Build 00.1F HW 00.01", "mainrev="};
     QTest::newRow("revision, count 10")
-        << m(0x21, hex("000101020 01F0203002A").replace(" ", "")) << QByteArray(" revision data")
+        << m(0x21, hex("00010102001F0203002A")) << QByteArray(" revision data")
         << QStringList{"corerev=Core 01.02 Build 00.1F HW 00.01", "mainrev=Main 02.03 Build 00.2A"};
     QTest::newRow("revision, count 10, main part missing")
-        << hex("F07E7F210A 000101020 01F02 00 F7").replace(" ", "") << QByteArray(" revision data")
+        << hex("F07E7F210A 00010102001F02 00 F7") << QByteArray(" revision data")
         << QStringList{"corerev=Core 01.02 Build 00.1F HW 00.01", "mainrev=?.?"};
     QTest::newRow("revision cut short") << hex("F07E7F2106 0001 F7") << QByteArray(" revision data")
                                         << QStringList{"corerev=?.?", "mainrev="};
@@ -129,16 +129,17 @@ private Q_SLOTS:
         << QStringList{"ipaddr=192.0.2.10", "ipmask="};
     QTest::newRow("GPI states") << m(0x24, hex("A5")) << QByteArray(" GPI Input data")
                                 << QStringList{"gpi=165"};
-    QTest::newRow("GPI without data") << m(0x24, {}) << QByteArray(" GPI Input data")
-                                      << QStringList{"gpi="};
+    QTest::newRow("GPI without data")
+        << m(0x24, {}) << QByteArray(" GPI Input data") << QStringList{"gpi="};
     QTest::newRow("signature") << m(0x40, hex("0102")) << QByteArray("Signature")
                                << QStringList{"corerev=?.?"};
-    QTest::newRow("negative acknowledgement") << hex("F07E7F7EF7") << QByteArray()
-                                              << QStringList{"acks=0"};
+    QTest::newRow("negative acknowledgement")
+        << hex("F07E7F7EF7") << QByteArray() << QStringList{"acks=0"};
     QTest::newRow("acknowledgement with anything after it")
         << hex("F07E7F7F0305F7") << QByteArray("ack") << QStringList{"acks=1"};
     QTest::newRow("sync error") << m(0x27, {}) << QByteArray(" Sync Error") << QStringList{};
-    QTest::newRow("front panel") << m(0x2E, {}) << QByteArray("Front panel LED data") << QStringList{};
+    QTest::newRow("front panel") << m(0x2E, {}) << QByteArray("Front panel LED data")
+                                 << QStringList{};
     QTest::newRow("unknown") << m(0x50, {}) << QByteArray() << QStringList{};
   }
 
@@ -151,9 +152,10 @@ private Q_SLOTS:
     const FakeWindow& w = rig.window;
     QStringList gpi;
     for (uint8_t s : w.gpi) gpi << QString::number(s);
-    const QMap<QString, QString> fields{{"corerev", w.corerev}, {"mainrev", w.mainrev},
-                                        {"ipaddr", w.ipaddr},   {"ipmask", w.ipmask},
-                                        {"gpi", gpi.join(',')}, {"acks", QString::number(rig.traffic.acks)}};
+    const QMap<QString, QString> fields{
+        {"corerev", w.corerev}, {"mainrev", w.mainrev},
+        {"ipaddr", w.ipaddr},   {"ipmask", w.ipmask},
+        {"gpi", gpi.join(',')}, {"acks", QString::number(rig.traffic.acks)}};
     for (const QString& e : expected) {
       const QString field = e.section('=', 0, 0);
       QCOMPARE(field + '=' + fields.value(field), e);
@@ -165,7 +167,8 @@ private Q_SLOTS:
     kzm1::Midi7e& e = rig.link->midi7e;
     const QByteArray table = withHighBits(32);
     e.parsemidi7e(kzm1::SysexMessage(SimulatedUnit::frame7e(0x35, table)));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(e.autosetup.data()), 32).toHex(), table.toHex());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(e.autosetup.data()), 32).toHex(),
+             table.toHex());
     QCOMPARE(rig.window.kstate_, 1);
 
     // Cut after its first group: those seven entries change, the rest stay,
@@ -181,7 +184,8 @@ private Q_SLOTS:
   void configurationBlocks() {
     ModuleRig rig;
     kzm1::Midisr& r = rig.link->midisr;
-    rig.link->midi7e.parsemidi7e(kzm1::SysexMessage(SimulatedUnit::frame7e(0x25, hex("FC0102030405060708"))));
+    rig.link->midi7e.parsemidi7e(
+        kzm1::SysexMessage(SimulatedUnit::frame7e(0x25, hex("FC0102030405060708"))));
     QCOMPARE(r.Uconfig[252], 1);
     QCOMPARE(r.Uconfig[256], 5);
     rig.link->midi7e.parsemidi7e(kzm1::SysexMessage(SimulatedUnit::frame7e(0x26, hex("1F0A0B0C"))));
