@@ -40,7 +40,15 @@ void MidiPortList::closeStream() {
 
 int MidiPortList::selectedDevice() const { return text().section(u':', 0, 0).toInt(); }
 
-void MidiPortList::remember() { config::putstring(settingsKey(), text().toUtf8()); }
+void MidiPortList::settle(int result, const QString& failure) {
+  portopen_ = result == 0;
+  if (portopen_) {
+    config::putstring(settingsKey(), text().toUtf8());
+    return;
+  }
+  setListIndex(0); // runs the change handling again: "Select"
+  dialogs::messageBox(failure + QString::number(result));
+}
 
 QStringList MidiIn::eventNames() const {
   return PopupMenu::eventNames() << QStringLiteral("threadkill") << QStringLiteral("threadrun")
@@ -55,13 +63,7 @@ void MidiIn::onChange() {
     const int r = device_.openInput(stream, selectedDevice(), kBufferSize);
     stream_ = stream;
     raiseEvent(QStringLiteral("threadrun"));
-    portopen_ = r == 0;
-    if (portopen_) {
-      remember();
-    } else {
-      setListIndex(0);
-      dialogs::messageBox(QStringLiteral("bad input port ") + QString::number(r));
-    }
+    settle(r, QStringLiteral("bad input port "));
   }
   raiseEvent(QStringLiteral("change1"));
 }
@@ -76,13 +78,7 @@ void MidiOut::onChange() {
     MidiStream stream = kNoStream;
     const int r = device_.openOutput(stream, selectedDevice(), kBufferSize, 0);
     stream_ = stream;
-    portopen_ = r == 0;
-    if (portopen_) {
-      remember();
-    } else {
-      setListIndex(0);
-      dialogs::messageBox(QStringLiteral("open midi output error:") + QString::number(r));
-    }
+    settle(r, QStringLiteral("open midi output error:"));
   }
   raiseEvent(QStringLiteral("change1"));
 }

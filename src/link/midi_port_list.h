@@ -41,8 +41,10 @@ protected:
   void closeStream();
   // The device number of the selected row: its text up to the first ":".
   int selectedDevice() const;
-  // Keeps the selected row's text under the settings key.
-  void remember();
+  // After an open with `result`: on success the selected row's text goes
+  // under the settings key; on failure the list returns to "Select" and the
+  // message box shows `failure` and the error number.
+  void settle(int result, const QString& failure);
 
   MidiDevice& device_;
   MidiStream stream_ = kNoStream;
