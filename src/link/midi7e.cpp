@@ -32,15 +32,7 @@ QByteArray dotted(const QByteArray& p, int first) {
 
 } // namespace
 
-void Midi7e::cmd7e(uint8_t command) {
-  QByteArray m(6, '\0');
-  m[0] = char(kSysexStart);
-  m[1] = char(kId7e);
-  m[2] = char(kDeviceByte);
-  m[3] = char(command);
-  m[5] = char(kSysexEnd);
-  link_.traffic().outlong(m);
-}
+void Midi7e::cmd7e(uint8_t command) { link_.traffic().outlong(*frame7e(command, {})); }
 
 bool Midi7e::mb7esend(uint8_t command, const QByteArray& data) {
   const auto message = frame7e(command, bytesOf(data));
