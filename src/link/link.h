@@ -1,0 +1,102 @@
+#pragma once
+// The unit link of one program run: the receiver and the two command modules
+// with the unit image, the port window (created on first use), and the hooks
+// into the main window. The program makes one Link at start-up; tests make
+// their own. The newest Link alive is the current one, which the accessors
+// midisr(), midi7d(), midi7e() and midiio() reach.
+
+#include "link/midi7d.h"
+#include "link/midi7e.h"
+#include "link/midisr.h"
+#include "link/traffic.h"
+#include "link/window_hooks.h"
+
+#include <QPointer>
+
+namespace kzm1 {
+
+class MidiDevice;
+class MidiIo;
+
+// The network link's state (`enet_var`).
+struct EnetVar {
+  // true: 0x7D messages with a payload go over MIDI; false: by UDP.
+  bool midicom = true;
+};
+
+class Link {
+public:
+  explicit Link(MidiDevice& device);
+  ~Link();
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+
+  // The current Link; throws NilObjectError when there is none.
+  static Link& current();
+
+  MidiDevice& device() const { return device_; }
+
+  // The main window's parts, set by the shell; null ones do nothing.
+  WindowHooks hooks;
+  EnetVar enet_var;
+
+  Midisr midisr{*this};
+  Midi7d midi7d{*this};
+  Midi7e midi7e{*this};
+
+  // The port window, created (and its remembered ports reopened) on first use.
+  MidiIo& midiio();
+  // The port window when it exists, without creating it.
+  MidiIo* existingMidiio() const;
+  // Called by the port window when its close box closes it.
+  void forget(MidiIo* window);
+
+  // The send path and the input log: the port window unless replaced.
+  TrafficWindow& traffic() { return traffic_ ? *traffic_ : windowTraffic_; }
+  InputLog& inputLog() { return inputLog_ ? *inputLog_ : windowLog_; }
+  void setTraffic(TrafficWindow* traffic) { traffic_ = traffic; }
+  void setInputLog(InputLog* log) { inputLog_ = log; }
+
+  // The hooks, with stand-ins for those not set.
+  WindowState& state();
+  ProgressWindow& progress();
+  LinkStatus& status();
+  UnitReadouts& readouts();
+  UdpPath& udp();
+
+private:
+  struct WindowTraffic final : TrafficWindow {
+    explicit WindowTraffic(Link& l) : link(l) {}
+    void outlong(const QByteArray& message) override;
+    void incack() override;
+    Link& link;
+  };
+  struct WindowLog final : InputLog {
+    explicit WindowLog(Link& l) : link(l) {}
+    bool logging() const override;
+    void logInput(const QByteArray& row) override;
+    Link& link;
+  };
+  struct OwnState final : WindowState {
+    int32_t kstate() const override { return value; }
+    void setKstate(int32_t v) override { value = v; }
+    QByteArray cueroute() const override { return {}; }
+    int32_t value = 0;
+  };
+
+  MidiDevice& device_;
+  QPointer<MidiIo> window_;
+  Link* previous_ = nullptr;
+  TrafficWindow* traffic_ = nullptr;
+  InputLog* inputLog_ = nullptr;
+  WindowTraffic windowTraffic_{*this};
+  WindowLog windowLog_{*this};
+  OwnState ownState_;
+};
+
+inline Midisr& midisr() { return Link::current().midisr; }
+inline Midi7d& midi7d() { return Link::current().midi7d; }
+inline Midi7e& midi7e() { return Link::current().midi7e; }
+inline MidiIo& midiio() { return Link::current().midiio(); }
+
+} // namespace kzm1
