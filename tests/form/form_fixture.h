@@ -36,6 +36,17 @@ struct FormFixture {
 
   void build() { form->build(kzm1::mainWindowDesigns()); }
 
+  // Every method the designs wire an event to.
+  static QStringList wiredMethods() {
+    QStringList names;
+    for (const kzm1::ControlDesign* d : kzm1::mainWindowDesigns())
+      for (const char* e : d->events) {
+        const QString name = kzm1::Form::methodName(*d, QString::fromLatin1(e));
+        if (!names.contains(name)) names << name;
+      }
+    return names;
+  }
+
   void resizeWindow(int width, int height) {
     window.resize(width, height);
     form->sync(&window);

@@ -3,11 +3,13 @@
 // page painted.
 
 #include "editors/editor_kinds.h"
+#include "editors/editors.h"
 #include "editors/qzpopup.h"
 #include "form/design_applier.h"
 #include "form/tab_panel.h"
 #include "form/unimplemented_methods.h"
 #include "shell/main_window.h"
+#include "support/null_midi_device.h"
 #include "support/test_registry.h"
 
 #include <QImage>
@@ -23,8 +25,11 @@ struct Window {
   Window() {
     registerEditorKinds();
     main = &Main::instance();
+    installEditors(*main, link);
   }
   ~Window() { Main::destroyInstance(); }
+  kzm1test::NullMidiDevice midi;
+  Link link{midi};
   Main* main;
 };
 

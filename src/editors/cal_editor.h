@@ -1,0 +1,32 @@
+#pragma once
+// The Cal page's data: the speaker set in calibration (0x42), the fill of the
+// speaker grid lb_out_cal and the input grid lb_in_cal from the name strings
+// and the unit image's trims (and of the names it copies into lb_names,
+// lb_input and lb_lumex), the format trim captions, and the unit's input-trim
+// answer 0x4D. Grids, keys and boxes the window does not have yet are
+// skipped; the count of a set then comes from what its count field would
+// hold.
+
+#include "editors/page_editor.h"
+#include "link/sysex_message.h"
+
+namespace kzm1 {
+
+class CalEditor final : public PageEditor {
+public:
+  using PageEditor::PageEditor;
+  void install() override;
+
+  void updcalspeak();
+  void updcalpage();
+  // Shows the slider box or the rename box by the mode.
+  void updcal();
+  void updintrims(const SysexMessage& message);
+  // "Refresh": a full read.
+  void BevelButton13_Action() { main_.kstate = 2; }
+
+  // The speaker-count text of set i: its field, or what the field opens with.
+  QString speakerCount(int32_t set) const;
+};
+
+} // namespace kzm1

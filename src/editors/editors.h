@@ -1,0 +1,73 @@
+#pragma once
+// The page editors of one main window, and the services the shell calls of
+// them (EditorServices).
+//
+//   Editors& editors = installEditors(Main::instance(), link);  // before Main::open()
+//
+// installEditors registers every editor's window methods (so the controls'
+// Opens and events reach them) and its answer handlers with the link, and
+// hands the window its EditorServices. The editors live as long as the
+// window; the link must outlive them.
+
+#include "editors/auto_editor.h"
+#include "editors/cal_editor.h"
+#include "editors/cues_editor.h"
+#include "editors/lumex_editor.h"
+#include "editors/names_editor.h"
+#include "editors/preset_editor.h"
+#include "editors/ravon_editor.h"
+#include "editors/setup_file_editor.h"
+#include "editors/user_keys_editor.h"
+#include "shell/editor_services.h"
+
+#include <QObject>
+
+namespace kzm1 {
+
+class Editors final : public QObject, public EditorServices {
+  Q_OBJECT
+public:
+  Editors(Main& main, Link& link);
+
+  // Registers the window methods and answer handlers of every editor.
+  void install();
+
+  UserKeysEditor userKeys;
+  NamesEditor names;
+  SetupFileEditor setupFile;
+  PresetEditor presets;
+  CuesEditor cues;
+  AutoEditor autoSetup;
+  RavonEditor ravon;
+  LumexEditor lumex;
+  CalEditor cal;
+
+  // EditorServices.
+  void Setbank() override { userKeys.Setbank(); }
+  void Clearuser8() override { userKeys.Clearuser8(); }
+  void inituser() override { userKeys.inituser(); }
+  void getuserkeys() override { userKeys.getuserkeys(); }
+  void Sendkeys() override { userKeys.Sendkeys(); }
+  void puserSetlist(int32_t selector) override;
+  void puserSetversion(int32_t selector, int32_t version) override;
+  void puserSetvorta(int32_t selector, int32_t type) override;
+  int32_t puserFunc(int32_t selector, bool bankB) const override;
+  void Sendnames() override { names.Sendnames(); }
+  void initlbcues() override { cues.initlbcues(); }
+  void User2file() override { setupFile.User2file(); }
+  void savepreset1() override { presets.savepreset1(); }
+  void init_automute() override { autoSetup.init_automute(); }
+  void Setcuenames() override { cues.Setcuenames(); }
+  void updcalspeak() override { cal.updcalspeak(); }
+  void updcalpage() override { cal.updcalpage(); }
+  void Cmd2lumex() override { lumex.Cmd2lumex(); }
+
+private:
+  qzpopup& selector(int32_t index) const;
+};
+
+// Creates the window's editors (replacing any it had), installs them and
+// returns them. Call after the window is created and before it opens.
+Editors& installEditors(Main& main, Link& link);
+
+} // namespace kzm1

@@ -1,0 +1,229 @@
+#include "editors/names_editor.h"
+
+#include "form/check_box.h"
+#include "form/text_field.h"
+#include "foundation/bytes.h"
+#include "foundation/error_policy.h"
+#include "foundation/qzlistbox.h"
+#include "foundation/qzsr.h"
+#include "link/sysex.h"
+
+#include <array>
+
+namespace kzm1 {
+
+namespace {
+
+constexpr int kNameWidth = 7;
+constexpr int kMeterWidth = 3;
+// Input names go in one 0x02 block of at most this many bytes, the rest with 0x0E.
+constexpr int kInputBlock = 48;
+
+struct NameString {
+  uint8_t answer;
+  QByteArray Main::*names;
+};
+const std::array<NameString, 12> kNameStrings{{
+    {0x00, &Main::speak1},
+    {0x07, &Main::speak2},
+    {0x2A, &Main::speak3},
+    {0x2B, &Main::speak4},
+    {0x3A, &Main::altspeak1},
+    {0x3B, &Main::altspeak2},
+    {0x3C, &Main::altspeak3},
+    {0x3D, &Main::altspeak4},
+    {0x3E, &Main::minispeak1},
+    {0x3F, &Main::minispeak2},
+    {0x02, &Main::input1},
+    {0x10, &Main::input2},
+}};
+
+struct SpeakerRow {
+  const char* channel;
+  const char* name;
+  const char* meter;
+};
+const std::array<SpeakerRow, 16> kSpeakerTable{{
+    {"Left", "Left", "L"},
+    {"Left Back", "L.Back", "Lb"},
+    {"Center", "Center", "C"},
+    {"Right Back", "R.Back", "Rb"},
+    {"Right", "Right", "R"},
+    {"Left Surround", "L.Side", "Ls"},
+    {"Right Surround", "R.Side", "Rs"},
+    {"LFE", "LFE", "LFE"},
+    {"Left Top Front", "Ltf", ""},
+    {"RightTop Front", "Rtf", ""},
+    {"Left Top Rear", "Ltr", ""},
+    {"Right Top Rear", "Rtr", ""},
+    {"", "Lumex-13", ""},
+    {"", "Lumex-14", ""},
+    {"", "Lumex-15", ""},
+    {"", "Lumex-16", ""},
+}};
+
+QByteArray payloadText(const SysexMessage& message) {
+  return mb7d2string(bytesOf(message.bytes()));
+}
+
+// Heading row, grid lines both ways, and the columns the user types into.
+void setUp(qzlistbox& list, const QStringList& headings, std::initializer_list<int> editable) {
+  list.setHasHeading(true);
+  list.setGridLinesHorizontal(1);
+  list.setGridLinesVertical(1);
+  for (int c = 0; c < headings.size(); ++c) list.setHeading(c, headings[c]);
+  for (int c : editable) list.setColumnType(c, ListBox::ColumnType::Editable);
+}
+
+} // namespace
+
+void NamesEditor::install() {
+  for (const NameString& s : kNameStrings)
+    onAnswer(s.answer,
+             [this, names = s.names](const SysexMessage& m) { takeNameString(names, m); });
+  onAnswer(0x01, [this](const SysexMessage& m) { takeNameList("lb_names", 2, 8, m); });
+  onAnswer(0x03, [this](const SysexMessage& m) { takeNameList("lb_output", 1, 3, m); });
+  onAnswer(0x09, [this](const SysexMessage& m) { takeNameList("lb_cues", 1, -1, m); });
+  onAnswer(0x37, [this](const SysexMessage& m) { takeNameList("lb_qin", 1, 3, m); });
+  onAnswer(0x06, [this](const SysexMessage& m) { Updgpo3name(m); });
+  onAnswer(0x4B, [this](const SysexMessage& m) { upddfltfmt(m); });
+  onEvent("lb_names_Open", [this] { lb_names_Open(); });
+  onEvent("lb_input_Open", [this] { lb_input_Open(); });
+  onEvent("lb_output_Open", [this] { lb_output_Open(); });
+  onEvent("lb_cues_Open", [this] { lb_cues_Open(); });
+  onEvent("lb_qin_Open", [this] { lb_qin_Open(); });
+  onEvent("BevelButton12_Action", [this] { BevelButton12_Action(); });
+}
+
+qzlistbox* NamesEditor::list(const char* name) const {
+  qzlistbox* l = find<qzlistbox>(name);
+  if (!l) throw NilObjectError(std::string("no list ") + name);
+  return l;
+}
+
+void NamesEditor::lb_names_Open() {
+  setUp(*list("lb_names"), {"Speaker Channel", "Name (7 char)", "Meter (3 Char)"}, {1, 2});
+  initnames();
+}
+
+void NamesEditor::lb_input_Open() {
+  qzlistbox& l = *list("lb_input");
+  setUp(l, {"Input", "Name (7 Char)"}, {1});
+  l.addRow(QStringList{"Main I/P", "Main in"});
+  l.addRow(QStringList{"Alt I/P", "Alt in"});
+  for (int i = 3; i <= 6; ++i) {
+    const QString label = QStringLiteral("I/P-%1").arg(i);
+    l.addRow(QStringList{label, label});
+  }
+  l.addRow(QStringList{"", ""});
+  l.addRow(QStringList{"", ""});
+}
+
+void NamesEditor::lb_output_Open() {
+  qzlistbox& l = *list("lb_output");
+  setUp(l, {"Output", "Name (7 Char)", "Default Format"}, {1});
+  l.setColumnWidths(QStringLiteral("20%,40%,40%"));
+  // Format text and code agree from the start: Atmos is code 9, 5.1 code 5.
+  l.addRow(QStringList{"Main", "Main", "Atmos", "9"});
+  l.addRow(QStringList{"Alternate", "Alt", "5.1", "5"});
+  l.addRow(QStringList{"Mini", "Mini", "Stereo", "2"});
+}
+
+void NamesEditor::lb_cues_Open() {
+  qzlistbox& l = *list("lb_cues");
+  l.setHasHeading(true);
+  l.setGridLinesHorizontal(1);
+  l.setGridLinesVertical(1);
+  l.setColumnType(1, ListBox::ColumnType::Editable);
+}
+
+void NamesEditor::lb_qin_Open() {
+  qzlistbox& l = *list("lb_qin");
+  setUp(l, {"Input", "Name (7 Char)"}, {1});
+  for (int i = 1; i <= 3; ++i)
+    l.addRow(QStringList{QStringLiteral("Q%1in").arg(i), QStringLiteral("Q%1 I/P").arg(i)});
+}
+
+void NamesEditor::initnames() {
+  qzlistbox& l = *list("lb_names");
+  const CheckBox* lumex = find<CheckBox>("lumex");
+  const size_t rows = lumex && lumex->value() ? 16 : 8;
+  l.deleteAllRows();
+  for (size_t r = 0; r < rows; ++r) {
+    const SpeakerRow& s = kSpeakerTable[r];
+    l.addRow(QStringList{s.channel, s.name, s.meter});
+  }
+}
+
+QByteArray NamesEditor::nameBlock(const qzlistbox& list, int column, int first, int count,
+                                  int width) {
+  QByteArray block;
+  for (int r = first; r < first + count; ++r)
+    block += toBytes(list.cell(r, column)).left(width) + '\0';
+  return block;
+}
+
+void NamesEditor::Sendnames() {
+  const qzlistbox& names = *list("lb_names");
+  send("Speaker names1", nameBlock(names, 1, 0, 4, kNameWidth), 0x00);
+  send("Speaker names2", nameBlock(names, 1, 4, 4, kNameWidth), 0x07);
+  send("Meter Names", nameBlock(names, 2, 0, 8, kMeterWidth), 0x01);
+  send_input_names();
+  send_output_names();
+  const qzlistbox& cues = *list("lb_cues");
+  send("Cue out names", nameBlock(cues, 1, 0, cues.listCount(), kNameWidth), 0x09);
+  const qzlistbox& qin = *list("lb_qin");
+  send("Cue in names", nameBlock(qin, 1, 0, qin.listCount(), kNameWidth), 0x0C);
+  BevelButton12_Action();
+}
+
+void NamesEditor::send_input_names() {
+  const QByteArray block = nameBlock(*list("lb_input"), 1, 0, main_.inputlen, kNameWidth);
+  // The cut falls at byte 48 wherever that is, also inside a name.
+  send("Input Names", block.left(kInputBlock), 0x02);
+  if (block.size() > kInputBlock) send("InputNames2", block.mid(kInputBlock), 0x0E);
+}
+
+void NamesEditor::send_output_names() {
+  send("Speak Set names", nameBlock(*list("lb_output"), 1, 0, 3, kNameWidth), 0x03);
+}
+
+void NamesEditor::BevelButton12_Action() {
+  const TextField* name = find<TextField>("TF_name");
+  send("Network name", (name ? toBytes(name->text()) : QByteArray()) + '\0', 0x0D);
+}
+
+void NamesEditor::takeNameString(QByteArray Main::*names, const SysexMessage& message) {
+  main_.*names = payloadText(message);
+  advanceKstate();
+}
+
+void NamesEditor::takeNameList(const char* name, int column, int rows,
+                               const SysexMessage& message) {
+  qzlistbox& l = *list(name);
+  QByteArray rest = payloadText(message);
+  const int count = rows < 0 ? l.listCount() : rows;
+  for (int r = 0; r < count; ++r) l.setCell(r, column, fromBytes(qzsr::splitzero(rest)));
+  advanceKstate();
+}
+
+void NamesEditor::Updgpo3name(const SysexMessage& message) {
+  QByteArray rest = payloadText(message);
+  const QByteArray name = qzsr::splitzero(rest);
+  if (TextField* gpo3 = find<TextField>("GPO3")) gpo3->setText(fromBytes(name));
+  advanceKstate();
+}
+
+void NamesEditor::upddfltfmt(const SysexMessage& message) {
+  qzlistbox& l = *list("lb_output");
+  for (int i = 0; i < 3; ++i) {
+    // A missing code, or one that names no format, leaves the row as it is.
+    const std::optional<uint8_t> code = message.byte(4 + i);
+    if (!code || *code >= main_.formats.size()) continue;
+    l.setCell(i, 3, QString::number(*code));
+    l.setCell(i, 2, fromBytes(main_.formats[*code]));
+  }
+  advanceKstate();
+}
+
+} // namespace kzm1

@@ -1,0 +1,59 @@
+#include "editors/preset_editor.h"
+
+#include "editors/setup_file_editor.h"
+#include "form/check_box.h"
+#include "form/group_box.h"
+#include "foundation/dialogs.h"
+#include "foundation/qzkey.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kzm1 {
+
+void PresetEditor::install() {
+  onEvent("cbsendtrims_Action", [this] { cbsendtrims_Action(); });
+}
+
+void PresetEditor::savepreset(int32_t slot) {
+  main_.fsavepreset = true;
+  main_.savepindex = slot;
+  main_.kstate = 2;
+}
+
+QString PresetEditor::presetPath(const QString& name) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString fileName = name + QStringLiteral(".qzt");
+  // The slot's name is the file's name: it must not lead out of the folder.
+  if (folder.isEmpty() || name.contains(u'/') || name.contains(u'\\') ||
+      name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0)))
+    return {};
+  return QDir(folder).filePath(fileName);
+}
+
+void PresetEditor::savepreset1() {
+  main_.fsavepreset = false;
+  const int32_t slot = main_.savepindex;
+  const GroupBox* box = find<GroupBox>("gbpreset", slot);
+  if (!box) throw std::out_of_range("no preset slot " + std::to_string(slot));
+  const QString path = presetPath(box->title());
+  if (path.isEmpty()) {
+    dialogs::messageBox(QStringLiteral("file error"));
+    return;
+  }
+  if (!QFileInfo(QFileInfo(path).path()).isDir()) {
+    dialogs::messageBox(QStringLiteral(" directory missing ") + path);
+    return;
+  }
+  files_.User2file1(path);
+  dialogs::messageBox(QStringLiteral("Saved as preset ") + path);
+  if (qzkey* save = find<qzkey>("kzm1pset", slot))
+    save->setcaption(QStringLiteral("Update Existing"));
+}
+
+void PresetEditor::cbsendtrims_Action() {
+  if (const CheckBox* box = find<CheckBox>("cbsendtrims")) link_.midi7d.fsendtrims = box->value();
+}
+
+} // namespace kzm1

@@ -1,0 +1,58 @@
+#pragma once
+// The User Keys page behind its 18 key-function selectors puser(0..17): the
+// key-function lists they offer, the fetch of the unit's key-function names
+// one by one (0x34), the unit's key block (0x04 in both directions), the bank
+// in view, the unit-type key while the unit has not reported its type, the
+// demo names without a unit, and the read buttons.
+//
+// The key block, 28 bytes: func1 of puser(0..9), func2 of puser(0..9), func1
+// of puser(10..17).
+
+#include "editors/page_editor.h"
+#include "editors/qzpopup.h"
+#include "link/sysex_message.h"
+
+#include <functional>
+
+namespace kzm1 {
+
+class UserKeysEditor final : public PageEditor {
+public:
+  static constexpr int kSelectors = 18;
+  static constexpr int kKeyBlockSize = 28;
+
+  using PageEditor::PageEditor;
+  void install() override;
+
+  // The lists.
+  void Clearuser8();
+  void inituser();
+  void loaddemouser();
+  // The key-function name fetch (load step 5) and its answers.
+  void getuserkeys();
+  void midiuserkeys(const SysexMessage& message);
+  // The unit's key block.
+  void Upduserkeys(const SysexMessage& message);
+  void Sendkeys();
+  QByteArray keyBlock() const;
+  // The bank in view on the bank key and the selectors.
+  void Setbank();
+
+  // Handlers.
+  void kvorta_open1();
+  void kvorta_action();
+  void PushButton1_Action();
+  void BevelButton1_Action();
+
+  // Selector k, or nullptr.
+  qzpopup* puser(int32_t k) const { return find<qzpopup>("puser", k); }
+
+  // The shell's unit-type set-up (main.Setvorta1), which the type key steps.
+  std::function<void(int32_t type)> Setvorta1;
+
+private:
+  // Set by a demo load without the link, cleared by a fetch with it.
+  bool demoMessageShown_ = false;
+};
+
+} // namespace kzm1
