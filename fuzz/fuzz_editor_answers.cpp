@@ -1,0 +1,74 @@
+// Feeds arbitrary 0x7D answers to the main window with its editors installed:
+// the key-function names, the key block, every name answer, the default
+// formats, the routing, the input trims and the Ravon and Lumex set-ups. No
+// answer may fail, whatever it holds; the key-function list keeps its size.
+//
+// Input: a sequence of records, each a command byte, a length byte and that
+// many payload bytes (cut short at the end of the input). The first byte
+// sets the link state (bit 0) and the unit type (bits 1-2).
+
+#include "editors/editor_kinds.h"
+#include "editors/editors.h"
+#include "link/sysex.h"
+#include "support/null_midi_device.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace {
+
+struct Sink final : kzm1::TrafficWindow {
+  void outlong(const QByteArray&) override {}
+  void incack() override {}
+};
+
+struct Window {
+  kzm1test::NullMidiDevice device;
+  Sink sink;
+  kzm1::Link link{device};
+  kzm1::Main* main = nullptr;
+  kzm1::Editors* editors = nullptr;
+};
+
+Window* window = nullptr;
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(*argc, *argv);
+  window = new Window;
+  window->link.setTraffic(&window->sink);
+  kzm1::registerEditorKinds();
+  window->main = &kzm1::Main::instance();
+  window->editors = &kzm1::installEditors(*window->main, window->link);
+  window->main->open();
+  window->main->formats = {"Multi", "Mono", "Stereo", "St. Down", "5.1 Down",
+                           "5.1",   "7.1",  "2.1",    "LCRS",     "Atmos"};
+  window->editors->initlbcues();
+  window->editors->Clearuser8();
+  window->editors->inituser();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  kzm1::Main& main = *window->main;
+  main.fmidiok = data[0] & 1;
+  main.vortaflag = (data[0] >> 1) & 3;
+  main.kstate = 0;
+  for (size_t i = 1; i + 2 <= size;) {
+    const uint8_t command = data[i];
+    const size_t length = std::min<size_t>(data[i + 1], size - i - 2);
+    const QByteArray payload(reinterpret_cast<const char*>(data + i + 2), qsizetype(length));
+    i += 2 + length;
+    window->link.midi7d.parsemidi7d(kzm1::SysexMessage(kzm1::frame7d(command, payload)));
+    check(main.user8array.size() == 101);
+    check(main.lumexupdate == false);
+  }
+  return 0;
+}
