@@ -64,6 +64,7 @@ struct EditorsRig {
       main->open();
       startUp();
     }
+    dialogs->messages.clear(); // a first run's "config file missing"
   }
   ~EditorsRig() {
     kzm1::Main::destroyInstance();

@@ -4,6 +4,7 @@
 #include "editors_fixture.h"
 #include "form/group_box.h"
 #include "form/label.h"
+#include "foundation/menu_router.h"
 #include "foundation/qzkey.h"
 #include "support/test_registry.h"
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
   void saveDialog() {
     EditorsRig rig;
     QTemporaryDir dir;
-    rig.dialogs->fileAnswers = {dir.filePath("mine"), QString()};
+    rig.dialogs->fileAnswers = {dir.filePath("mine"), QString(), dir.filePath("Menu.QZT")};
     rig.main->methods().call(QStringLiteral("kreadfile1_Action"), nullptr);
     QCOMPARE(rig.dialogs->fileRequests.size(), size_t(1));
     QCOMPARE(rig.dialogs->fileRequests[0].title, QStringLiteral("Select a KZM-1 file"));
@@ -114,6 +115,9 @@ private Q_SLOTS:
     QVERIFY(readFile(dir.filePath("mine.qzt")).startsWith("[KZM-1]\n0\t-1\t??\tDorvi\n[KZM2]\n"));
     rig.editors->User2file();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"mine.qzt"});
+    // File > Save: a name holding ".qzt" in any case is kept as chosen.
+    QVERIFY(MenuRouter::instance().route(QStringLiteral("FileSave"), rig.main));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"Menu.QZT", "mine.qzt"}));
   }
 
   // At the end of a read the pending preset is written into the documents
