@@ -5,18 +5,9 @@ namespace kzm1 {
 const QStringList& unimplementedMethods() {
   static const QStringList names{
       // The window's own controls.
-      "TabPanel1_Change",
-      "Timer1_Action",
       "UDPSocket1_Error",
       "UDPSocket1_DataAvailable",
-      "kclose_Action",
-      "ksend_Action",
-      "ksize_Action",
       // Connect.
-      "showmidi_action",
-      "showmidi_open1",
-      "kview_Action",
-      "kreadeprom_Action",
       "BevelButton1_Action",
       "BevelButton11_Action",
       "cbtest_Action",
@@ -65,15 +56,6 @@ const QStringList& unimplementedMethods() {
       // Set IP.
       "kreadip_Action",
       "ksetip_Action",
-      // Meters.
-      "tft_getuserlables",
-      "tft_getspeakerchanels",
-      "tft_getinputlables",
-      "tft_showerror",
-      "tft_getKZM1type",
-      "tft_getKZMname",
-      "tft_getButtonEnabled",
-      "tft_getQoutLables",
   };
   return names;
 }

@@ -256,7 +256,7 @@ private Q_SLOTS:
   // raise the control's events.
   void wiring() {
     FormFixture f;
-    f.record(unimplementedMethods());
+    f.record(unimplementedMethods() + QStringList{"TabPanel1_Change"});
     f.build();
     QCOMPARE(f.calls, QStringList());
 
@@ -276,7 +276,7 @@ private Q_SLOTS:
   // creation order, for hidden controls and pages not in view too.
   void opening() {
     FormFixture f;
-    f.record(unimplementedMethods());
+    f.record(unimplementedMethods() + QStringList{"showmidi_open1"});
     f.build();
     f.form->openControls();
     const QStringList expected{"showmidi_open1",        "cbtest_Open",
