@@ -8,6 +8,7 @@
 #include "form/tab_panel.h"
 #include "form/unimplemented_methods.h"
 #include "shell/main_window.h"
+#include "shell/shell_kinds.h"
 #include "support/test_registry.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@ namespace {
 
 struct Window {
   Window() {
+    registerShellKinds();
     registerEditorKinds();
     main = &Main::instance();
   }
@@ -54,7 +56,7 @@ private Q_SLOTS:
   // Every control is its own class, but those of issues still to come.
   void controlClasses() {
     Window w;
-    QCOMPARE(w.main->form().fallbacks(), QStringList({"lbdiscover", "tft"}));
+    QCOMPARE(w.main->form().fallbacks(), QStringList({"lbdiscover"}));
     for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
     const QSet<QString> fallbacks(w.main->form().fallbacks().begin(),
                                   w.main->form().fallbacks().end());
