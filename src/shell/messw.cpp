@@ -3,7 +3,6 @@
 #include "foundation/bytes.h"
 #include "foundation/error_policy.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,11 +43,6 @@ void messw::changestepno(int32_t n) {
   QString s = QString::number(n);
   if (s.size() < 2) s.prepend(QLatin1Char('0'));
   stepnum_->setText(s);
-}
-
-void messw::closeEvent(QCloseEvent* event) {
-  // It has no close box; a close from the window system leaves it as it is.
-  event->ignore();
 }
 
 } // namespace kzm1

@@ -1,8 +1,10 @@
 #pragma once
 // The progress window `messw`: a small top-level window with the step number,
 // the step's text, an item number and a "Skip" button. The load sequence and
-// the upload of the unit image share it; it is made once, shown and hidden,
-// and never closed (it has no close box).
+// the upload of the unit image share it; it is made once, shown and hidden.
+// It has no close box; a close by other means (the program quitting, the
+// window system's own keys) only hides it, as a hidden window never blocks
+// the program's quitting.
 
 #include "link/window_hooks.h"
 
@@ -35,9 +37,6 @@ public:
   QLabel* stepnum() const { return stepnum_; }
   QLabel* statenum() const { return statenum_; }
   QPushButton* BevelButton1() const { return skip_; }
-
-protected:
-  void closeEvent(QCloseEvent* event) override;
 
 private:
   WindowState& state_;

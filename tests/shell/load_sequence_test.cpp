@@ -5,6 +5,7 @@
 
 #include "shell_rig.h"
 #include "support/test_registry.h"
+#include "support/unit_image.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -56,10 +57,6 @@ const Step kRead[] = {
     {63, "Get Default Format", "7D 4D"},
     {65, "Finish", "7D 1A 00"},
 };
-
-template <size_t N> QByteArray image(const std::array<uint8_t, N>& a, size_t first, size_t count) {
-  return QByteArray(reinterpret_cast<const char*>(a.data()) + first, qsizetype(count));
-}
 
 // The progress window as a trace: one "statenum text" entry whenever either
 // changes while it is shown.
@@ -134,16 +131,8 @@ private Q_SLOTS:
     QCOMPARE(rig.text("mainrev"), QStringLiteral("Main 02.03 Build 00.2A"));
 
     // The unit image.
+    QCOMPARE(imageDiffers(*rig.link, s), QStringList());
     const kzm1::Midi7d& d = rig.link->midi7d;
-    QCOMPARE(image(d.maintrim, 0, 8) + image(d.alttrim, 0, 8) + image(d.minitrim, 0, 8),
-             s.trims1to8);
-    QCOMPARE(image(d.maintrim, 8, 8) + image(d.alttrim, 8, 8) + image(d.minitrim, 8, 4),
-             s.trims9to16);
-    QCOMPARE(image(d.nvramconfig, 0, 64), s.nvram);
-    QCOMPARE(image(d.dorvigain, 0, 32), s.gains);
-    QCOMPARE(image(d.dorvimute, 0, 5), s.mutes);
-    QCOMPARE(image(d.configu, 0, 32), s.configu);
-    QCOMPARE(image(rig.link->midi7e.autosetup, 0, 32), s.autosetup);
 
     // What the shell asked of the editors along the way.
     const QStringList& calls = rig.editors.calls;
