@@ -7,8 +7,6 @@ const QStringList& unimplementedMethods() {
       // The window's own controls.
       "TabPanel1_Change",
       "Timer1_Action",
-      "UDPSocket1_Error",
-      "UDPSocket1_DataAvailable",
       "kclose_Action",
       "ksend_Action",
       "ksize_Action",
@@ -21,12 +19,6 @@ const QStringList& unimplementedMethods() {
       "BevelButton11_Action",
       "cbtest_Action",
       "cbtest_Open",
-      "scan_Action",
-      "net_Open",
-      "net_Change",
-      "ksend1_Action",
-      "lbdiscover_CellClick",
-      "comtype_Action",
       // Preset.
       "gbpreset_Open",
       "kzm1pset_action",
@@ -62,9 +54,6 @@ const QStringList& unimplementedMethods() {
       "lb_cues_Open",
       "lb_qin_Open",
       "BevelButton12_Action",
-      // Set IP.
-      "kreadip_Action",
-      "ksetip_Action",
       // Meters.
       "tft_getuserlables",
       "tft_getspeakerchanels",
