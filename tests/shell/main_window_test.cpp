@@ -7,7 +7,10 @@
 #include "form/design_applier.h"
 #include "form/tab_panel.h"
 #include "form/unimplemented_methods.h"
+#include "link/link.h"
 #include "shell/main_window.h"
+#include "shell/network_page.h"
+#include "support/null_midi_device.h"
 #include "support/test_registry.h"
 
 #include <QImage>
@@ -22,9 +25,13 @@ namespace {
 struct Window {
   Window() {
     registerEditorKinds();
+    registerNetworkKinds();
     main = &Main::instance();
+    installNetworkPage(*main, link);
   }
   ~Window() { Main::destroyInstance(); }
+  kzm1test::NullMidiDevice midi;
+  Link link{midi};
   Main* main;
 };
 
@@ -54,7 +61,7 @@ private Q_SLOTS:
   // Every control is its own class, but those of issues still to come.
   void controlClasses() {
     Window w;
-    QCOMPARE(w.main->form().fallbacks(), QStringList({"lbdiscover", "tft"}));
+    QCOMPARE(w.main->form().fallbacks(), QStringList({"tft"}));
     for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
     const QSet<QString> fallbacks(w.main->form().fallbacks().begin(),
                                   w.main->form().fallbacks().end());
