@@ -322,6 +322,14 @@ private Q_SLOTS:
     QCOMPARE(rig.topLog(), QString::fromLatin1("127.0.0.1@midi" + hex("F07D7F204142F7")));
     QCOMPARE(rig.traffic.sent.size(), 1);
 
+    // Over 300 bytes the user is asked first; it goes all the same.
+    rig.link.midi7d.midistring7d(QByteArray(290, 'A'), 0x20); // 300 bytes with "@midi"
+    QVERIFY(rig.dialogs->messages.isEmpty());
+    rig.link.midi7d.midistring7d(QByteArray(291, 'A'), 0x20);
+    QCOMPARE(rig.dialogs->messages, QStringList{" UDP Datagram to Log"});
+    QCOMPARE(next(rig.unit)->data().size(), 300);
+    QCOMPARE(next(rig.unit)->data().size(), 301);
+
     rig.click("comtype", 0);
     QCOMPARE(rig.link.enet_var.midicom, true);
     QVERIFY(rig.get<QWidget>("GBEnet")->isHidden());
