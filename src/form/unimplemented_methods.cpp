@@ -4,20 +4,11 @@ namespace kzm1 {
 
 const QStringList& unimplementedMethods() {
   static const QStringList names{
-      // The window's own controls.
-      "UDPSocket1_Error",
-      "UDPSocket1_DataAvailable",
       // Connect.
       "BevelButton1_Action",
       "BevelButton11_Action",
       "cbtest_Action",
       "cbtest_Open",
-      "scan_Action",
-      "net_Open",
-      "net_Change",
-      "ksend1_Action",
-      "lbdiscover_CellClick",
-      "comtype_Action",
       // Preset.
       "gbpreset_Open",
       "kzm1pset_action",
@@ -53,9 +44,6 @@ const QStringList& unimplementedMethods() {
       "lb_cues_Open",
       "lb_qin_Open",
       "BevelButton12_Action",
-      // Set IP.
-      "kreadip_Action",
-      "ksetip_Action",
   };
   return names;
 }

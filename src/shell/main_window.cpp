@@ -1,10 +1,7 @@
 #include "shell/main_window.h"
 
-#include "form/check_box.h"
 #include "form/design_tables.h"
-#include "form/push_button.h"
 #include "form/tab_panel.h"
-#include "form/text_field.h"
 #include "foundation/app.h"
 #include "foundation/bytes.h"
 #include "foundation/config.h"
@@ -15,6 +12,7 @@
 #include "link/link.h"
 #include "link/midiio.h"
 #include "shell/messw.h"
+#include "shell/set_ip_page.h"
 #include "shell/tftscreen.h"
 
 #include <QCloseEvent>
@@ -222,20 +220,9 @@ void Main::setMainrev(const QByteArray& text) {
   if (auto* label = find<QLabel>("mainrev")) label->setText(fromBytes(text));
 }
 
-void Main::setIpAddress(const QByteArray& text) {
-  if (auto* field = find<TextField>("ipaddr")) {
-    field->setText(fromBytes(text));
-    field->setEnabled(true);
-  }
-  if (auto* button = find<QWidget>("ksetip")) button->setEnabled(true);
-}
+void Main::setIpAddress(const QByteArray& text) { showIpAddress(*this, text); }
 
-void Main::setIpMask(const QByteArray& text) {
-  if (auto* field = find<TextField>("ipmask")) {
-    field->setText(fromBytes(text));
-    field->setEnabled(true);
-  }
-}
+void Main::setIpMask(const QByteArray& text) { showIpMask(*this, text); }
 
 void Main::setShown(const char* name, bool shown) {
   if (auto* w = find<QWidget>(name)) w->setVisible(shown);

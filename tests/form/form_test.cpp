@@ -5,7 +5,6 @@
 #include "form/design_tables.h"
 #include "form/radio_button.h"
 #include "form/tab_panel.h"
-#include "form/unimplemented_methods.h"
 #include "form_fixture.h"
 #include "support/test_registry.h"
 
@@ -256,7 +255,7 @@ private Q_SLOTS:
   // raise the control's events.
   void wiring() {
     FormFixture f;
-    f.record(unimplementedMethods() + QStringList{"TabPanel1_Change"});
+    f.record(f.wiredMethods());
     f.build();
     QCOMPARE(f.calls, QStringList());
 
@@ -276,7 +275,7 @@ private Q_SLOTS:
   // creation order, for hidden controls and pages not in view too.
   void opening() {
     FormFixture f;
-    f.record(unimplementedMethods() + QStringList{"showmidi_open1"});
+    f.record(f.wiredMethods());
     f.build();
     f.form->openControls();
     const QStringList expected{"showmidi_open1",        "cbtest_Open",

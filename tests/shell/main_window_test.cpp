@@ -7,8 +7,11 @@
 #include "form/design_applier.h"
 #include "form/tab_panel.h"
 #include "form/unimplemented_methods.h"
+#include "link/link.h"
 #include "shell/main_window.h"
+#include "shell/network_page.h"
 #include "shell/shell_kinds.h"
+#include "support/null_midi_device.h"
 #include "support/test_registry.h"
 
 #include <QImage>
@@ -24,9 +27,14 @@ struct Window {
   Window() {
     registerShellKinds();
     registerEditorKinds();
+    registerNetworkKinds();
     main = &Main::instance();
+    main->attachLink(link);
+    installNetworkPage(*main, link);
   }
   ~Window() { Main::destroyInstance(); }
+  kzm1test::NullMidiDevice midi;
+  Link link{midi};
   Main* main;
 };
 
@@ -56,7 +64,7 @@ private Q_SLOTS:
   // Every control is its own class, but those of issues still to come.
   void controlClasses() {
     Window w;
-    QCOMPARE(w.main->form().fallbacks(), QStringList({"lbdiscover"}));
+    QCOMPARE(w.main->form().fallbacks(), QStringList());
     for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
     const QSet<QString> fallbacks(w.main->form().fallbacks().begin(),
                                   w.main->form().fallbacks().end());
@@ -124,7 +132,9 @@ private Q_SLOTS:
     for (int page = 0; page < 7; ++page) {
       w.main->TabPanel1()->setValue(page);
       const QImage shot = w.main->grab().toImage();
-      QVERIFY(shot.width() >= 774 && shot.height() >= 683);
+      // The Meters page sizes the window to its screen.
+      const QSize size = w.main->contentSize();
+      QVERIFY(shot.width() >= size.width() && shot.height() >= size.height());
       QVERIFY(!shots.contains(shot));
       shots << shot;
     }
