@@ -151,7 +151,7 @@ void UserKeysEditor::kvorta_action() {
   if (!kvorta || kvorta->lit) return;
   int32_t type = main_.vortaflag + 1;
   if (type > 3) type = 0;
-  if (Setvorta1) Setvorta1(type);
+  main_.Setvorta1(type);
   Setbank();
 }
 

@@ -12,8 +12,6 @@
 #include "editors/qzpopup.h"
 #include "link/sysex_message.h"
 
-#include <functional>
-
 namespace kzm1 {
 
 class UserKeysEditor final : public PageEditor {
@@ -46,9 +44,6 @@ public:
 
   // Selector k, or nullptr.
   qzpopup* puser(int32_t k) const { return find<qzpopup>("puser", k); }
-
-  // The shell's unit-type set-up (main.Setvorta1), which the type key steps.
-  std::function<void(int32_t type)> Setvorta1;
 
 private:
   // Set by a demo load without the link, cleared by a fetch with it.

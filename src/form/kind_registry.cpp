@@ -17,6 +17,8 @@ void KindRegistry::add(const QString& kind, Factory create) {
   factories_.insert(kind.toLower(), std::move(create));
 }
 
+void KindRegistry::remove(const QString& kind) { factories_.remove(kind.toLower()); }
+
 bool KindRegistry::has(const QString& kind) const { return factories_.contains(kind.toLower()); }
 
 QObject* KindRegistry::create(const QString& kind) const {

@@ -21,6 +21,8 @@ public:
   static KindRegistry& instance();
 
   void add(const QString& kind, Factory create);
+  // Forgets a kind (tests that registered their own put the registry back).
+  void remove(const QString& kind);
   bool has(const QString& kind) const;
   // A new control of the kind (owned by the caller), or nullptr for an
   // unknown kind.

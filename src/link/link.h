@@ -5,6 +5,7 @@
 // their own. The newest Link alive is the current one, which the accessors
 // midisr(), midi7d(), midi7e() and midiio() reach.
 
+#include "link/enet_var.h"
 #include "link/midi7d.h"
 #include "link/midi7e.h"
 #include "link/midisr.h"
@@ -17,12 +18,6 @@ namespace kzm1 {
 
 class MidiDevice;
 class MidiIo;
-
-// The network link's state (`enet_var`).
-struct EnetVar {
-  // true: 0x7D messages with a payload go over MIDI; false: by UDP.
-  bool midicom = true;
-};
 
 class Link {
 public:

@@ -5,25 +5,43 @@
 //
 // One instance, reached through instance(). Creating it builds every control
 // of the design (the control kinds of the layers above the form must be
-// registered first); open() then runs the controls' Opens and after them the
-// window's own Open, Event_Open().
+// registered first); attachLink() hands it the unit link, whose hooks it then
+// serves and whose answers it takes; open() runs the controls' Opens and
+// after them the window's own Open, Event_Open().
+//
+// The shell's parts live in their own files: the tick and the page switch
+// (main_tick.cpp, main_pages.cpp), the load sequence (load_sequence.cpp), the
+// link status and unit type (unit_type.cpp), the front-panel reports and the
+// screen's queries (main_screen.cpp).
 
 #include "form/form.h"
 #include "form/method_registry.h"
+#include "link/sysex_message.h"
+#include "link/window_hooks.h"
 #include "shell/editor_services.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+
+class QLabel;
 
 namespace kzm1 {
 
+class Link;
 class TabPanel;
+class messw;
+class qzkey;
+class tftscreen;
 
-class Main : public QMainWindow {
+class Main : public QMainWindow, public LinkStatus, public UnitReadouts {
   Q_OBJECT
 public:
   static constexpr int kContentWidth = 774;
@@ -38,6 +56,14 @@ public:
 
   Main();
   ~Main() override;
+
+  // Serves the link's window hooks (state, progress window, link status,
+  // readouts; the UDP path is the network link's) and registers the window's
+  // answers with its dispatch. The link must outlive the window.
+  void attachLink(Link& link);
+  Link* link() const { return link_; }
+  // The attached link; throws NilObjectError before attachLink().
+  Link& unitLink() const;
 
   // Opens the window once: each control's own Open and then its wired Open,
   // in creation order (hidden controls and pages not in view included), then
@@ -68,6 +94,85 @@ public:
   EditorServices& editors() const { return editors_ ? *editors_ : noEditors_; }
   void setEditors(EditorServices* editors) { editors_ = editors; }
 
+  // The progress window, made on first use and kept for the run.
+  messw& progress();
+
+  // The tab panel's page values.
+  enum Page : int32_t {
+    kConnect = 0,
+    kPreset = 1,
+    kUserKeys = 2,
+    kNames = 3,
+    kSetIp = 4,
+    kHelp = 5,
+    kMeters = 6,
+    kCues = 7,
+    kAuto = 8,
+    kRavon = 9,
+    kLumex = 10,
+    kCal = 11
+  };
+
+  // ---- The window's events and the handlers of its own controls.
+  void Event_Close();
+  void Event_Moved();
+  bool ViewComms_Action(); // View > Comms; handled
+  void Timer1_Action() { Timer(); }
+  // The 50 ms tick: one load step, the poll countdown, the poll turn or the
+  // Lumex countdowns.
+  void Timer();
+  void TabPanel1_Change();
+  void ksend_Action();
+  void kclose_Action();
+  void ksize_Action(int32_t index);
+  // Sizes the screen and the window for the Meters page.
+  void Mresize();
+  void Defaultsize();
+  void showmidi_action();
+  void showmidi_open1();
+  void kview_Action();
+  void kreadeprom_Action();
+
+  // ---- The load sequence: one step per tick.
+  void statemcn();
+
+  // ---- Link status, version answer and unit type.
+  void setmidiok(bool ok) override;
+  void Updkbdversion(const SysexMessage& message);
+  void Setvorta1(int32_t type);
+  void Setvorta(int32_t type);
+
+  // ---- Front-panel reports (payload buffers) and the screen's queries.
+  using Payload = std::span<const uint8_t>;
+  void Updmeters(Payload payload);
+  void Updpeak(Payload payload);
+  void Updstatus(Payload payload);
+  void Updsetup(Payload payload);
+  void Setgpio(Payload payload);
+  void Updmeters2(uint8_t meter, uint8_t level) override;
+  void gpindisplay(uint8_t inputs) override;
+  QByteArray tft_getuserlables(int32_t key, bool bankB) const;
+  QString tft_getspeakerchanels(int32_t channel) const;
+  QString tft_getinputlables(int32_t input) const;
+  void tft_showerror(const QString& text);
+  int32_t tft_getKZM1type() const { return vortaflag; }
+  QString tft_getKZMname() const;
+  bool tft_getButtonEnabled() const;
+  QString tft_getQoutLables(int32_t output) const;
+
+  // ---- What the link reads and writes of the window (`kstate` and
+  // `cueroute` through windowState()).
+  WindowState& windowState() { return stateHook_; }
+  void setCorerev(const QByteArray& text) override;
+  void setMainrev(const QByteArray& text) override;
+  void setIpAddress(const QByteArray& text) override;
+  void setIpMask(const QByteArray& text) override;
+
+  // The screen's available height, which decides the size buttons shown;
+  // tests set it (unset: the primary screen's).
+  void setAvailableHeight(std::optional<int32_t> height) { availableHeight_ = height; }
+  int32_t availableHeight() const;
+
   // ---- Shared state of the load sequence, the answer handlers and the page
   // editors. Byte strings hold bytes 0-255; name strings are NUL-separated
   // name blocks as the unit sends them.
@@ -76,8 +181,8 @@ public:
   int32_t userversion = 0; // version of the key-function lists the program knows (5 once filled)
   QByteArray speak1;       // Main speaker names 1-8
   int32_t kzm1type = -1;   // unit type the unit reported
-  int32_t vortaflag = 0;   // unit type the window is set up for: 0 Dorvi, 1 Vorta, 2 Zoltav, 3 Ravon
-  bool midiok = false;     // never set; the key send reads it
+  int32_t vortaflag = 0; // unit type the window is set up for: 0 Dorvi, 1 Vorta, 2 Zoltav, 3 Ravon
+  bool midiok = false;   // never set; the key send reads it
   QList<QByteArray> user8array;  // key-function names by function number
   QList<QByteArray> knobarray;   // knob-function names
   QList<QByteArray> user12array; // function names of the selectors 14, 16 and 17
@@ -124,6 +229,53 @@ private:
   void CreateControls();
   // The window's own Open, run after the Opens of all its controls.
   void Event_Open();
+  // Registers the window's methods that its controls' events reach.
+  void registerMethods();
+  void registerScreenQueries();
+  // Registers the window's answers with the link's dispatch, or removes them.
+  void registerAnswers(Link& link, bool on);
+
+  // Controls by name; nullptr where the page that holds them is not built.
+  template <class T> T* find(const char* name) const {
+    return form_->get<T>(QString::fromLatin1(name));
+  }
+  template <class T> T* find(const char* name, int32_t index) const {
+    return form_->get<T>(QString::fromLatin1(name), index);
+  }
+  void setShown(const char* name, bool shown);
+  void setArrayShown(const char* name, int32_t count, bool shown);
+  // The text of a list's cell, "" where the list, the row or the column is missing.
+  QString listCell(const char* list, int32_t row, int32_t column) const;
+  // The load sequence's step table.
+  void runStep(QByteArray& text);
+  // The version check of step 4.
+  void versionCheck(QByteArray& text);
+  void applyVortaTable(int32_t type);
+  void resetInputList();
+
+  // The link's view of the shared state.
+  struct StateHook final : WindowState {
+    explicit StateHook(Main& m) : main(m) {}
+    int32_t kstate() const override { return main.kstate; }
+    void setKstate(int32_t value) override { main.kstate = value; }
+    QByteArray cueroute() const override { return main.cueroute; }
+    Main& main;
+  };
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+private:
+  StateHook stateHook_{*this};
+  Link* link_ = nullptr;
+  std::unique_ptr<messw> messw_;
+  int32_t last_page = 0; // the page in view before the current switch
+  std::optional<int32_t> availableHeight_;
+  // Controls every tick reaches.
+  TabPanel* tab_ = nullptr;
+  QPointer<QLabel> lstate_;
+  QPointer<tftscreen> tft_;
 
   EditorServices* editors_ = nullptr;
   mutable EditorServices noEditors_;

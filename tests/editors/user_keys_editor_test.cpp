@@ -221,20 +221,19 @@ private Q_SLOTS:
   void typeKey() {
     EditorsRig rig;
     qzkey* kvorta = rig.get<qzkey>("kvorta");
-    QCOMPARE(kvorta->caption, QStringLiteral("Dorvi"));
-    QList<int32_t> types;
-    rig.editors->userKeys.Setvorta1 = [&](int32_t t) {
-      types << t;
-      rig.main->vortaflag = t;
-    };
+    rig.main->Setvorta1(-1);
     rig.main->bank = 1;
-    rig.main->vortaflag = -1;
-    for (int i = 0; i < 5; ++i) rig.main->methods().call(QStringLiteral("kvorta_action"), kvorta);
-    QCOMPARE(types, QList<int32_t>({0, 1, 2, 3, 0}));
+    QStringList captions;
+    for (int i = 0; i < 5; ++i) {
+      rig.main->methods().call(QStringLiteral("kvorta_action"), kvorta);
+      captions << kvorta->caption;
+    }
+    QCOMPARE(captions, QStringList({"Dorvi", "Vorta", "Zoltav", "Ravon", "Dorvi"}));
+    QCOMPARE(rig.main->vortaflag, 0);
     QCOMPARE(rig.get<BevelButton>("kbank")->text(), QStringLiteral("Bank 2"));
     kvorta->setlit(true);
     rig.main->methods().call(QStringLiteral("kvorta_action"), kvorta);
-    QCOMPARE(types.size(), 5);
+    QCOMPARE(rig.main->vortaflag, 0);
   }
 };
 KZM1_TEST(UserKeysEditorTest)

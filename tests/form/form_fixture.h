@@ -34,18 +34,18 @@ struct FormFixture {
       });
   }
 
-  void build() { form->build(kzm1::mainWindowDesigns()); }
-
-  // Every method the designs wire an event to.
+  // Every method that an event of the designs reaches.
   static QStringList wiredMethods() {
     QStringList names;
     for (const kzm1::ControlDesign* d : kzm1::mainWindowDesigns())
       for (const char* e : d->events) {
         const QString name = kzm1::Form::methodName(*d, QString::fromLatin1(e));
-        if (!names.contains(name)) names << name;
+        if (!names.contains(name, Qt::CaseInsensitive)) names << name;
       }
     return names;
   }
+
+  void build() { form->build(kzm1::mainWindowDesigns()); }
 
   void resizeWindow(int width, int height) {
     window.resize(width, height);

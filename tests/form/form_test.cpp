@@ -255,7 +255,7 @@ private Q_SLOTS:
   // raise the control's events.
   void wiring() {
     FormFixture f;
-    f.record(FormFixture::wiredMethods());
+    f.record(f.wiredMethods());
     f.build();
     QCOMPARE(f.calls, QStringList());
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
   // creation order, for hidden controls and pages not in view too.
   void opening() {
     FormFixture f;
-    f.record(FormFixture::wiredMethods());
+    f.record(f.wiredMethods());
     f.build();
     f.form->openControls();
     const QStringList expected{"showmidi_open1",        "cbtest_Open",

@@ -5,16 +5,13 @@
 #include "port_rig.h"
 #include "support/simulated_unit.h"
 #include "support/test_registry.h"
+#include "support/unit_image.h"
 
 #include <QTest>
 
 using namespace kzm1test;
 
 namespace {
-
-template <size_t N> QByteArray image(const std::array<uint8_t, N>& a, size_t first, size_t count) {
-  return QByteArray(reinterpret_cast<const char*>(a.data()) + first, qsizetype(count));
-}
 
 struct UnitRig : PortRig {
   SimulatedUnit unit{midi};
@@ -76,16 +73,7 @@ private Q_SLOTS:
     QCOMPARE(rig.answers[0x44].value(0), SimulatedUnit::frame7d(0x44, s.cues));
     QCOMPARE(rig.answers[0x4D].value(0), SimulatedUnit::frame7d(0x4D, s.inputTrims.left(13)));
 
-    const kzm1::Midi7d& d = rig.link->midi7d;
-    QCOMPARE(image(d.maintrim, 0, 8) + image(d.alttrim, 0, 8) + image(d.minitrim, 0, 8),
-             s.trims1to8);
-    QCOMPARE(image(d.maintrim, 8, 8) + image(d.alttrim, 8, 8) + image(d.minitrim, 8, 4),
-             s.trims9to16);
-    QCOMPARE(image(d.nvramconfig, 0, 64), s.nvram);
-    QCOMPARE(image(d.dorvigain, 0, 32), s.gains);
-    QCOMPARE(image(d.dorvimute, 0, 5), s.mutes);
-    QCOMPARE(image(d.configu, 0, 32), s.configu);
-    QCOMPARE(image(rig.link->midi7e.autosetup, 0, 32).toHex(), s.autosetup.toHex());
+    QCOMPARE(imageDiffers(*rig.link, s), QStringList());
 
     // The requests went out as the unit reads them.
     QCOMPARE(rig.unit.commands7d().mid(rig.unit.commands7d().size() - kReadRequests.size()),

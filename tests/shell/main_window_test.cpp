@@ -8,7 +8,10 @@
 #include "form/design_applier.h"
 #include "form/tab_panel.h"
 #include "form/unimplemented_methods.h"
+#include "link/link.h"
 #include "shell/main_window.h"
+#include "shell/network_page.h"
+#include "shell/shell_kinds.h"
 #include "support/null_midi_device.h"
 #include "support/test_registry.h"
 
@@ -23,8 +26,12 @@ namespace {
 
 struct Window {
   Window() {
+    registerShellKinds();
     registerEditorKinds();
+    registerNetworkKinds();
     main = &Main::instance();
+    main->attachLink(link);
+    installNetworkPage(*main, link);
     installEditors(*main, link);
   }
   ~Window() { Main::destroyInstance(); }
@@ -59,7 +66,7 @@ private Q_SLOTS:
   // Every control is its own class, but those of issues still to come.
   void controlClasses() {
     Window w;
-    QCOMPARE(w.main->form().fallbacks(), QStringList({"lbdiscover", "tft"}));
+    QCOMPARE(w.main->form().fallbacks(), QStringList());
     for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
     const QSet<QString> fallbacks(w.main->form().fallbacks().begin(),
                                   w.main->form().fallbacks().end());
@@ -110,7 +117,8 @@ private Q_SLOTS:
     w.main->open(); // only once
     QCOMPARE(w.main->isOpen(), true);
     QCOMPARE(w.main->userversion, 5);
-    QCOMPARE(knobQueries, 101);
+    // The selector's own Open, the unit-type set-up's Setvorta and the window's Setlist.
+    QCOMPARE(knobQueries, 3 * 101);
     QCOMPARE(w.main->get<qzpopup>(QStringLiteral("puser"), 15)->listCount(), 2);
     QCOMPARE(w.main->get<qzpopup>(QStringLiteral("puser"), 0)->func1, 23);
   }
@@ -127,7 +135,9 @@ private Q_SLOTS:
     for (int page = 0; page < 7; ++page) {
       w.main->TabPanel1()->setValue(page);
       const QImage shot = w.main->grab().toImage();
-      QVERIFY(shot.width() >= 774 && shot.height() >= 683);
+      // The Meters page sizes the window to its screen.
+      const QSize size = w.main->contentSize();
+      QVERIFY(shot.width() >= size.width() && shot.height() >= size.height());
       QVERIFY(!shots.contains(shot));
       shots << shot;
     }

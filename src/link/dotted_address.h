@@ -1,0 +1,27 @@
+#pragma once
+// The unit's address and mask as the Set IP page sends them: a dotted text
+// cut into four parts, each one byte. Parts missing at the end give 0 and
+// text after a fourth dot is ignored, as the unit's own tools do; a part that
+// is there but empty, holds anything but the digits 0-9 (blanks around it
+// aside), or is above 255 is refused, since a wrong byte could make the unit
+// unreachable.
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace kzm1 {
+
+struct DottedBytes {
+  QByteArray bytes;        // four bytes, when no part is refused
+  int32_t refusedPart = 0; // 1-4: the first part refused; 0: none
+  QByteArray refusedText;  // that part, trimmed
+
+  bool ok() const { return refusedPart == 0; }
+};
+
+DottedBytes dottedBytes(const QByteArray& text);
+
+// The message that names a refused part of the field `field` ("IP Address").
+QByteArray refusedPartMessage(const QByteArray& field, const DottedBytes& parsed);
+
+} // namespace kzm1

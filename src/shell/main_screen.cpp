@@ -1,0 +1,142 @@
+// What the unit reports for its front panel, decoded into the Meters page's
+// screen and the Ravon page's GPIO test keys, and the window's answers to the
+// screen's questions about names.
+
+#include "form/check_box.h"
+#include "foundation/list_box.h"
+#include "foundation/qzkey.h"
+#include "link/link.h"
+#include "shell/main_window.h"
+#include "shell/screen_messages.h"
+#include "shell/tftscreen.h"
+
+namespace kzm1 {
+
+namespace {
+
+// The payload of a received 0x7D message, from after its command to before its F7.
+std::span<const uint8_t> payloadOf(const SysexMessage& message, QByteArray& keep) {
+  keep = message.payload();
+  return tftmsg::payloadOf(keep);
+}
+
+} // namespace
+
+void Main::registerAnswers(Link& link, bool on) {
+  Midi7d& d = link.midi7d;
+  using Handler = Midi7d::AnswerHandler;
+  const auto reg = [&](uint8_t command, Handler handler) {
+    d.setHandler(command, on ? std::move(handler) : Handler());
+  };
+  const auto report = [this](void (Main::*decode)(Payload)) {
+    return [this, decode](const SysexMessage& m) {
+      QByteArray bytes;
+      (this->*decode)(payloadOf(m, bytes));
+    };
+  };
+  reg(0x08, [this](const SysexMessage& m) { Updkbdversion(m); });
+  reg(0x40, report(&Main::Updmeters));
+  reg(0x41, report(&Main::Updpeak));
+  reg(0x42, report(&Main::Updstatus));
+  reg(0x43, report(&Main::Updsetup));
+  reg(0x45, report(&Main::Setgpio));
+}
+
+void Main::Updmeters(Payload payload) {
+  if (tft_) tftmsg::Updmeters(*tft_, payload);
+}
+
+void Main::Updpeak(Payload payload) {
+  if (tft_) tftmsg::Updpeak(*tft_, payload);
+}
+
+void Main::Updstatus(Payload payload) {
+  if (tft_ && !tftmsg::Updstatus(*tft_, payload))
+    setWindowTitle(QString::fromLatin1(tftmsg::kStatusTooShort));
+}
+
+void Main::Updsetup(Payload payload) {
+  if (tft_) tftmsg::Updsetup(*tft_, payload);
+}
+
+void Main::Updmeters2(uint8_t meter, uint8_t level) {
+  if (tft_) tftmsg::Updmeters2(*tft_, meter, level);
+}
+
+void Main::Setgpio(Payload payload) {
+  tftmsg::Setgpio(
+      payload,
+      [this](int32_t k, bool lit) {
+        if (auto* key = find<qzkey>("led", k)) key->setlit(lit);
+      },
+      [this](int32_t k, bool lit) {
+        if (auto* key = find<qzkey>("led2", k)) key->setlit(lit);
+      });
+}
+
+void Main::gpindisplay(uint8_t inputs) {
+  tftmsg::gpindisplay(inputs, [this](int32_t k, bool lit) {
+    if (auto* key = find<qzkey>("led2", k)) key->setlit(lit);
+  });
+}
+
+QString Main::listCell(const char* list, int32_t row, int32_t column) const {
+  const auto* box = find<ListBox>(list);
+  if (!box || row < 0 || row >= box->listCount()) return {};
+  return box->cell(row, column);
+}
+
+QByteArray Main::tft_getuserlables(int32_t key, bool bankB) const {
+  const int32_t f = editors().puserFunc(key, bankB);
+  // A function number the list does not hold names nothing.
+  return f >= 0 && f < user8array.size() ? user8array[f] : QByteArray();
+}
+
+QString Main::tft_getspeakerchanels(int32_t channel) const {
+  return listCell("lb_names", channel, 1);
+}
+
+QString Main::tft_getinputlables(int32_t input) const { return listCell("lb_input", input, 1); }
+
+QString Main::tft_getQoutLables(int32_t output) const { return listCell("lb_cues", output, 1); }
+
+void Main::tft_showerror(const QString& text) { setWindowTitle(QStringLiteral("Error: ") + text); }
+
+QString Main::tft_getKZMname() const {
+  const auto* kvorta = find<qzkey>("kvorta");
+  return kvorta && kvorta->lit ? kvorta->caption : QString();
+}
+
+bool Main::tft_getButtonEnabled() const {
+  const auto* box = find<CheckBox>("mtrbtnenable");
+  return box && box->value();
+}
+
+void Main::registerScreenQueries() {
+  MethodRegistry& m = methods_;
+  const auto arg = [](const QVariantList& args, int i) { return args.value(i).toInt(); };
+  m.add(QStringLiteral("tft_getuserlables"), [this, arg](QObject*, const QVariantList& a) {
+    return QVariant(tft_getuserlables(arg(a, 0), a.value(1).toBool()));
+  });
+  m.add(QStringLiteral("tft_getspeakerchanels"), [this, arg](QObject*, const QVariantList& a) {
+    return QVariant(tft_getspeakerchanels(arg(a, 0)));
+  });
+  m.add(QStringLiteral("tft_getinputlables"), [this, arg](QObject*, const QVariantList& a) {
+    return QVariant(tft_getinputlables(arg(a, 0)));
+  });
+  m.add(QStringLiteral("tft_getQoutLables"), [this, arg](QObject*, const QVariantList& a) {
+    return QVariant(tft_getQoutLables(arg(a, 0)));
+  });
+  m.add(QStringLiteral("tft_showerror"), [this](QObject*, const QVariantList& a) {
+    tft_showerror(a.value(0).toString());
+    return QVariant();
+  });
+  m.add(QStringLiteral("tft_getKZM1type"),
+        [this](QObject*, const QVariantList&) { return QVariant(tft_getKZM1type()); });
+  m.add(QStringLiteral("tft_getKZMname"),
+        [this](QObject*, const QVariantList&) { return QVariant(tft_getKZMname()); });
+  m.add(QStringLiteral("tft_getButtonEnabled"),
+        [this](QObject*, const QVariantList&) { return QVariant(tft_getButtonEnabled()); });
+}
+
+} // namespace kzm1

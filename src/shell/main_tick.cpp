@@ -1,0 +1,40 @@
+// The window's 50 ms tick.
+
+#include "form/tab_panel.h"
+#include "link/link.h"
+#include "shell/main_window.h"
+
+namespace kzm1 {
+
+void Main::Timer() {
+  statemcn();
+  Link& link = unitLink();
+  Midi7d& d = link.midi7d;
+  if (d.countPoll()) {
+    // A poll turn, about once a second: meter data on the Meters page, the
+    // general-purpose inputs on the Ravon page while its test groups show,
+    // the next upload step anywhere else.
+    switch (tab_ ? tab_->value() : kConnect) {
+    case kMeters:
+      d.cmd7d(0x30);
+      break;
+    case kRavon:
+      if (const auto* gptest = find<QWidget>("gbgptest"); gptest && !gptest->isHidden())
+        link.midi7e.cmd7e(0x14);
+      break;
+    default:
+      d.chkmidi7d();
+      break;
+    }
+    return;
+  }
+  // The Lumex countdowns: a change goes out on the second tick without a
+  // poll, and the set-up is read back on the third such tick after that.
+  if (lumexdcmd > 0 && --lumexdcmd == 0) {
+    editors().Cmd2lumex();
+    frqlumex = 4;
+  }
+  if (frqlumex > 0 && --frqlumex == 0) d.cmd7d(0x2D);
+}
+
+} // namespace kzm1

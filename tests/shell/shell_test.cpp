@@ -1,0 +1,422 @@
+// The main window's shell: its Open, the page switch and the send button,
+// the window sizing and the size buttons, the tick's poll and Lumex turns,
+// the port window's keys, the link status, the version answer and the set-up
+// for a unit type.
+
+#include "form/check_box.h"
+#include "foundation/menu_router.h"
+#include "foundation/qzkey.h"
+#include "foundation/qzlistbox.h"
+#include "shell/tftscreen.h"
+#include "shell_rig.h"
+#include "support/test_registry.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace kzm1test;
+using kzm1::Main;
+
+namespace {
+
+QSize contentAfter(ShellRig& rig, std::initializer_list<int32_t> pages) {
+  for (int32_t p : pages) rig.page(p);
+  return rig.main->contentSize();
+}
+
+QByteArray bytes(std::initializer_list<int> list) {
+  QByteArray a;
+  for (int b : list) a.append(char(b));
+  return a;
+}
+
+// Hands a received 0x7D message to the link's dispatch, as the receiver does.
+void receive(ShellRig& rig, const QByteArray& message) {
+  rig.link->midi7d.parsemidi7d(kzm1::SysexMessage(message));
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void opening() {
+    ShellRig rig;
+    kzm1::config::putint("main_left", 120);
+    kzm1::config::putint("main_top", 12);
+    rig.open();
+    Main& w = *rig.main;
+    QCOMPARE(w.pos(), QPoint(120, 30)); // never above the top 30 pixels
+    QCOMPARE(w.s_cues, bytes({1, 2, 4, 8, 16, 32}));
+    QCOMPARE(w.metersize, 10);
+    QCOMPARE(w.defaultheight, 683);
+    QCOMPARE(w.speak1, QByteArray("L\0R\0C\0LFE\0Ls\0Rs\0Lb\0Rb", 21));
+    QCOMPARE(w.altspeak1, w.speak1);
+    QCOMPARE(w.minispeak1, QByteArray("L\0R\0", 4));
+    QCOMPARE(w.input1, QByteArray("Main\0Alt\0St-1\0St-2\0St-3\0St-4\0St-5\0St-6", 38));
+    QCOMPARE(w.speaktranslate, QList<int32_t>({0, 6, 2, 7, 1, 4, 5, 3}));
+    QCOMPARE(w.revspeaktranslate, QList<int32_t>({0, 4, 2, 7, 5, 6, 1, 3}));
+    QCOMPARE(w.formats.size(), 10);
+    QCOMPARE(w.formats[3], QByteArray("St. Down"));
+    const kzm1::Midi7d& d = rig.link->midi7d;
+    QCOMPARE(d.inputtrim[7], 10);
+    QCOMPARE(d.inputtrim[8], 0);
+    QCOMPARE(d.minitrim[7], 8);
+    QCOMPARE(d.minitrim[8], 0);
+    QCOMPARE(d.maintrim[63], 8);
+    QCOMPARE(d.alttrim[64], 0);
+    // The port window was shown and hidden without turning its logging on.
+    QVERIFY(rig.link->existingMidiio()->isHidden());
+    QVERIFY(!rig.link->existingMidiio()->fvisible());
+    // The editors' start-up, in order, after the set-up for the stored type (none: -1).
+    QStringList expected;
+    expected << "initlbcues";
+    for (int i = 0; i < 18; ++i) expected << QStringLiteral("Setvorta %1 -1").arg(i);
+    expected << "initlbcues"
+             << "Setbank"
+             << "Clearuser8"
+             << "inituser";
+    for (int i = 0; i < 18; ++i) expected << QStringLiteral("Setlist %1").arg(i);
+    expected << "init_automute";
+    QCOMPARE(rig.editors.calls, expected);
+    QCOMPARE(kzm1::config::getint("vortaflag"), -1);
+
+    w.move(200, 90);
+    QCOMPARE(kzm1::config::getint("main_left"), 200);
+    QCOMPARE(kzm1::config::getint("main_top"), 90);
+  }
+
+  void pageSwitch_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("requests"); // sent on entering the page
+    QTest::addColumn<QString>("editorCall");   // asked of the editors on entering it
+    QTest::addColumn<QString>("send");         // what the send button then does
+    const QStringList none;
+    QTest::newRow("Connect") << 0 << "" << QStringList{"7E 11"} << ""
+                             << "";
+    QTest::newRow("Preset") << 1 << "" << none << ""
+                            << "";
+    QTest::newRow("User Keys") << 2 << "Send Keys only to KZM-1" << none << ""
+                               << "Sendkeys";
+    QTest::newRow("Names") << 3 << "Send Names only to KZM-1" << none << ""
+                           << "Sendnames";
+    QTest::newRow("Set IP") << 4 << "" << none << ""
+                            << "";
+    QTest::newRow("Help") << 5 << "" << none << ""
+                          << "";
+    QTest::newRow("Meters") << 6 << "" << none << ""
+                            << "Sendnames";
+    QTest::newRow("Cues") << 7 << "Send to KZM-1" << QStringList{"7D 31"} << "Setcuenames"
+                          << "7D 32 01 02 04 08 10 20";
+    QTest::newRow("Auto") << 8 << "" << none << "init_automute"
+                          << "";
+    QTest::newRow("Ravon") << 9 << "" << QStringList{"7D 2C"} << ""
+                           << "";
+    QTest::newRow("Lumex") << 10 << "Send Names to KZM-1" << none << ""
+                           << "Sendnames";
+    QTest::newRow("Cal") << 11 << "Save to file" << none << "updcalspeak"
+                         << "User2file";
+  }
+  // Each page: its request, the editors' set-up, the send button's caption
+  // and action; every page but Preset arms an idle load sequence.
+  void pageSwitch() {
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, editorCall);
+    QFETCH(QString, send);
+    ShellRig rig;
+    rig.open();
+    Main& w = *rig.main;
+    rig.page(page == 0 ? Main::kHelp : Main::kConnect); // come from another page
+    w.kstate = 0;
+    rig.link->midi7d.fsendtrims = false;
+    rig.editors.calls.clear();
+    qsizetype before = rig.sentCount();
+
+    rig.page(page);
+    QCOMPARE(rig.sent(before), requests);
+    QCOMPARE(rig.editors.calls, editorCall.isEmpty() ? QStringList() : QStringList{editorCall});
+    QCOMPARE(w.get<QPushButton>(QStringLiteral("ksend"))->text(), caption);
+    QCOMPARE(w.kstate, page == Main::kPreset ? 0 : 1);
+    QCOMPARE(rig.link->midi7d.fsendtrims, page != Main::kPreset); // the box is unticked
+
+    rig.editors.calls.clear();
+    before = rig.sentCount();
+    QTest::mouseClick(w.get<QPushButton>(QStringLiteral("ksend")), Qt::LeftButton);
+    const QStringList did = rig.editors.calls + rig.sent(before);
+    QCOMPARE(did, send.isEmpty() ? QStringList() : QStringList{send});
+  }
+
+  // The Preset page takes the trims choice from its box and arms nothing.
+  void presetSendsTrimsByItsBox() {
+    ShellRig rig;
+    rig.open();
+    rig.main->kstate = 0;
+    rig.main->get<kzm1::CheckBox>(QStringLiteral("cbsendtrims"))->setValue(true);
+    rig.page(Main::kPreset);
+    QVERIFY(rig.link->midi7d.fsendtrims);
+    QCOMPARE(rig.main->kstate, 0);
+  }
+
+  // The window's size off the Meters page is recorded only by a switch
+  // between two other pages; on it the size follows the meter size.
+  void sizing() {
+    {
+      ShellRig rig;
+      rig.open();
+      QCOMPARE(contentAfter(rig, {Main::kNames}), QSize(774, 683));
+      QCOMPARE(contentAfter(rig, {Main::kMeters}), QSize(774, 372));
+      QCOMPARE(rig.main->get<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(480, 272));
+      QCOMPARE(contentAfter(rig, {Main::kConnect}), QSize(774, 683));
+    }
+    {
+      ShellRig rig;
+      rig.open();
+      QCOMPARE(contentAfter(rig, {Main::kMeters}), QSize(687, 372));
+      QCOMPARE(contentAfter(rig, {Main::kHelp}), QSize(687, 683));
+    }
+  }
+
+  void sizeButtons_data() {
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("600") << 600 << QList<bool>{true, true, false, false};
+    QTest::newRow("784 (XL needs more)") << 784 << QList<bool>{true, true, true, false};
+    QTest::newRow("1024") << 1024 << QList<bool>{true, true, true, true};
+    QTest::newRow("376") << 376 << QList<bool>{false, false, false, false};
+  }
+  void sizeButtons() {
+    QFETCH(int, available);
+    QFETCH(QList<bool>, shown);
+    ShellRig rig;
+    rig.open();
+    rig.main->setAvailableHeight(available);
+    rig.page(Main::kMeters);
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(!rig.main->get<QWidget>(QStringLiteral("ksize"), i)->isHidden(), shown[i]);
+    rig.page(Main::kNames);
+    for (int i = 0; i < 4; ++i)
+      QVERIFY(rig.main->get<QWidget>(QStringLiteral("ksize"), i)->isHidden());
+  }
+
+  // "XL": the screen at 25 tenths, the window around it, the size kept for
+  // the next start.
+  void sizeButtonSetsTheMeterSize() {
+    ShellRig rig;
+    rig.open();
+    rig.page(Main::kMeters);
+    Main& w = *rig.main;
+    w.methods().call(QStringLiteral("ksize_Action"), w.control(QStringLiteral("ksize"), 3));
+    QCOMPARE(w.metersize, 25);
+    QCOMPARE(w.get<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(1200, 680));
+    QCOMPARE(w.contentSize(), QSize(1242, 780));
+    QCOMPARE(kzm1::config::getint("metersize"), 25);
+  }
+
+  void meterSizeFromTheSettings() {
+    ShellRig rig;
+    kzm1::config::putint("metersize", 15);
+    rig.open();
+    rig.page(Main::kMeters);
+    QCOMPARE(rig.main->contentSize(), QSize(762, 508)); // 720 + 42 beats 687
+  }
+
+  // Poll turns every 21st tick: meter data on the Meters page, nothing on
+  // the Ravon page (its test groups are not built), upload steps elsewhere.
+  void pollTurns() {
+    ShellRig rig;
+    rig.open();
+    rig.main->kstatedone = true; // no read
+    rig.page(Main::kMeters);
+    rig.link->midi7d.timer7d = 0;
+    QStringList sent;
+    for (int t = 1; t <= 43; ++t) {
+      const qsizetype before = rig.sentCount();
+      rig.tick();
+      for (const QString& m : rig.sent(before)) sent << QStringLiteral("%1 %2").arg(t).arg(m);
+    }
+    QCOMPARE(sent, QStringList({"1 7D 30", "22 7D 30", "43 7D 30"}));
+  }
+
+  // A Lumex change goes out on the second tick without a poll, the read-back
+  // on the third such tick after it; polls do not count, on any page.
+  void lumexCountdowns() {
+    ShellRig rig;
+    rig.open();
+    rig.main->kstatedone = true;
+    rig.page(Main::kMeters);
+    rig.link->midi7d.timer7d = 2; // a poll on the third tick
+    rig.main->lumexdcmd = 2;
+    QStringList events;
+    for (int t = 1; t <= 7; ++t) {
+      const qsizetype before = rig.sentCount();
+      rig.editors.calls.clear();
+      rig.tick();
+      for (const QString& e : rig.editors.calls + rig.sent(before))
+        events << QStringLiteral("%1 %2").arg(t).arg(e);
+    }
+    QCOMPARE(events, QStringList({"2 Cmd2lumex", "3 7D 30", "6 7D 2D"}));
+  }
+
+  // The MIDI status key, "View Comms" and View > Comms show and hide the
+  // port window with its logging; after its close box, the next use makes
+  // it again with its ports.
+  void portWindowKeys() {
+    ShellRig rig;
+    rig.open();
+    Main& w = *rig.main;
+    kzm1::MidiIo* io = rig.link->existingMidiio();
+    QVERIFY(kzm1::MenuRouter::instance().route(QStringLiteral("ViewComms"), &w));
+    QVERIFY(io->fvisible() && !io->isHidden());
+    w.methods().call(QStringLiteral("kview_Action"), w.control(QStringLiteral("kview")));
+    QVERIFY(!io->fvisible() && io->isHidden());
+    w.methods().call(QStringLiteral("showmidi_action"), w.control(QStringLiteral("showmidi")));
+    QVERIFY(io->fvisible());
+    io->close();
+    QVERIFY(!rig.link->existingMidiio());
+    w.kview_Action();
+    QVERIFY(rig.link->existingMidiio());
+    QVERIFY(rig.link->existingMidiio()->midiout1()->portopen());
+  }
+
+  // The status key and the revision label follow the link; the revisions are
+  // asked for while unknown, and an idle sequence is armed.
+  void linkStatus() {
+    ShellRig rig;
+    rig.open();
+    Main& w = *rig.main;
+    auto* key = w.get<kzm1::qzkey>(QStringLiteral("showmidi"));
+    QCOMPARE(key->caption, QStringLiteral("Midi OK"));
+    QCOMPARE(key->litcolor, QColor(0, 255, 0));
+    QVERIFY(key->lit);
+    rig.poll(); // the revision answer
+    QVERIFY(rig.text("mainrev") != QStringLiteral("?.?"));
+
+    w.kstate = 7;
+    w.setmidiok(false);
+    QVERIFY(!w.fmidiok);
+    QCOMPARE(key->caption, QStringLiteral("Midi Not Open - click here to select port"));
+    QCOMPARE(key->litcolor, QColor(255, 0, 0));
+    QCOMPARE(rig.text("mainrev"), QStringLiteral("?.?"));
+    QCOMPARE(w.kstate, 7); // a running read waits on
+
+    qsizetype before = rig.sentCount();
+    w.kstate = 0;
+    w.setmidiok(true);
+    QCOMPARE(rig.sent(before), QStringList{"7E 11"});
+    QCOMPARE(w.kstate, 1);
+    rig.poll();
+    before = rig.sentCount();
+    w.setmidiok(true);
+    QCOMPARE(rig.sent(before), QStringList()); // the revision is known
+  }
+
+  void linkClosedAtStart() {
+    ShellRig rig(std::nullopt);
+    rig.open();
+    auto* key = rig.main->get<kzm1::qzkey>(QStringLiteral("showmidi"));
+    QCOMPARE(key->caption, QStringLiteral("Midi Not Open - click here to select port"));
+    QCOMPARE(key->litcolor, QColor(255, 0, 0));
+    QVERIFY(key->lit);
+    QCOMPARE(rig.main->kstate, 0);
+  }
+
+  void versionAnswer_data() {
+    QTest::addColumn<int>("vortaflag"); // the window's type before
+    QTest::addColumn<bool>("lit");      // the type key lit before
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("shown"); // tkbdversion
+    QTest::addColumn<int>("type");      // vortaflag after
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("setUp"); // the window set up again
+    QTest::newRow("new type") << 0 << false << bytes({5, 1, 0, 3}) << 5 << "5" << 1 << 1 << true;
+    QTest::newRow("same type, key lit")
+        << 2 << true << bytes({5, 2, 0, 2}) << 5 << "5" << 2 << 0 << false;
+    QTest::newRow("same type, key unlit")
+        << 2 << false << bytes({5, 2, 0, 0}) << 5 << "5" << 2 << 0 << true;
+    QTest::newRow("version 0") << 1 << true << bytes({0, 1, 0, 1}) << 0 << "??" << 1 << 1 << false;
+    // Mended: a short answer sets only the fields it holds.
+    QTest::newRow("version only") << 3 << true << bytes({6}) << 6 << "6" << 3 << 1 << false;
+    QTest::newRow("bare") << 3 << true << QByteArray() << 0 << "??" << 3 << 1 << false;
+    QTest::newRow("no bank byte") << 3 << true << bytes({5, 3, 0}) << 5 << "5" << 3 << 1 << false;
+  }
+  void versionAnswer() {
+    QFETCH(int, vortaflag);
+    QFETCH(bool, lit);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, version);
+    QFETCH(QString, shown);
+    QFETCH(int, type);
+    QFETCH(int, bank);
+    QFETCH(bool, setUp);
+    ShellRig rig(std::nullopt);
+    rig.open();
+    Main& w = *rig.main;
+    w.Setvorta1(vortaflag);
+    w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->lit = lit;
+    w.bank = 1;
+    w.kstate = 3;
+    rig.editors.calls.clear();
+
+    receive(rig, bytes({0xF0, 0x7D, 0x7F, 0x08}) + payload + bytes({0xF7}));
+    QCOMPARE(w.version, version);
+    QCOMPARE(rig.text("tkbdversion"), shown);
+    QCOMPARE(w.vortaflag, type);
+    QCOMPARE(w.bank, bank);
+    QCOMPARE(w.kstate, 4);
+    QCOMPARE(rig.editors.calls.contains(QStringLiteral("Setvorta 0 %1").arg(type)), setUp);
+    if (setUp) QVERIFY(w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->lit);
+    QCOMPARE(rig.editors.calls.contains(QStringLiteral("Setbank")), payload.size() >= 4);
+  }
+
+  void unitType_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<bool>("lumexGroup");
+    QTest::addColumn<int>("inputListHeight");
+    QTest::newRow("unknown") << -1 << "Unknown" << 6 << true << 127;
+    QTest::newRow("Dorvi") << 0 << "Dorvi" << 6 << true << 127;
+    QTest::newRow("Vorta") << 1 << "Vorta" << 8 << false << 151;
+    QTest::newRow("Zoltav") << 2 << "Zoltav" << 8 << false << 127;
+    QTest::newRow("Ravon") << 3 << "Ravon" << 6 << true << 127;
+  }
+  // What each type shows of the pages built so far, the type kept, and the
+  // input list's labels and names.
+  void unitType() {
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    QFETCH(int, inputs);
+    QFETCH(bool, lumexGroup);
+    QFETCH(int, inputListHeight);
+    ShellRig rig(std::nullopt);
+    rig.open();
+    Main& w = *rig.main;
+    auto* list = w.get<kzm1::qzlistbox>(QStringLiteral("lb_input"));
+    for (const char* row : {"Main I/P\tDesk", "Alt I/P\tPlayer", "I/P-3\tAux", "I/P-4\tAux",
+                            "I/P-5\tAux", "I/P-6\tAux", "old 7\tx", "old 8\ty"})
+      list->addLine(QString::fromLatin1(row));
+    w.get<kzm1::CheckBox>(QStringLiteral("lumex"))->setValue(true);
+    rig.editors.calls.clear();
+
+    w.Setvorta1(type);
+    QCOMPARE(w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->caption, caption);
+    QCOMPARE(w.inputlen, inputs);
+    QCOMPARE(w.vortaflag, type);
+    QCOMPARE(kzm1::config::getint("vortaflag"), type);
+    QCOMPARE(!w.get<QWidget>(QStringLiteral("GBlumex"))->isHidden(), lumexGroup);
+    QCOMPARE(w.get<kzm1::CheckBox>(QStringLiteral("lumex"))->value(), lumexGroup);
+    QCOMPARE(w.form().windowGeometry(list).height(), inputListHeight);
+    QCOMPARE(list->getline(0), QStringLiteral("Main I/P\tDesk"));
+    QCOMPARE(list->getline(5), QStringLiteral("I/P-6\tI/P-6"));
+    QCOMPARE(list->getline(6), inputs == 8 ? QStringLiteral("I/P 7\tx") : QStringLiteral("\tx"));
+    QCOMPARE(rig.editors.calls.first(), QStringLiteral("initlbcues"));
+    QCOMPARE(rig.editors.calls.last(), QStringLiteral("initlbcues"));
+    QCOMPARE(rig.editors.calls.filter(QStringLiteral("Setvorta")).size(), 18);
+  }
+};
+KZM1_TEST(ShellTest)
+#include "shell_test.moc"
