@@ -1,15 +1,16 @@
 #pragma once
 // The main window with its editors installed on a link whose sends and
 // progress calls are recorded, a dialog recorder, and a fresh settings store.
-// startUp() gives the window what its Open gives the editors (the cue-output
-// list, the key lists filled, the formats, the default names and speaker
-// tables) without the shell's own Open.
 
 #include "editors/editor_kinds.h"
 #include "editors/editors.h"
+#include "form/form_timer.h"
 #include "foundation/config.h"
 #include "foundation/qzlistbox.h"
+#include "link/midi_timer.h"
+#include "link/midiio.h"
 #include "link/sysex.h"
+#include "shell/shell_kinds.h"
 #include "support/dialog_recorder.h"
 #include "support/scripted_midi_device.h"
 
@@ -52,39 +53,31 @@ struct EditorsRig {
   kzm1::Main* main = nullptr;
   kzm1::Editors* editors = nullptr;
 
-  explicit EditorsRig(bool open = true) {
+  // The window as the program makes it, its timer stopped (tests call what
+  // the ticks would); opened unless `opened` is false.
+  explicit EditorsRig(bool opened = true) {
     kzm1::config::resetForTests();
     kzm1::config::initconfig("kzm1");
-    link.setTraffic(&traffic);
-    link.hooks.progress = &progress;
+    kzm1::registerShellKinds();
     kzm1::registerEditorKinds();
     main = &kzm1::Main::instance();
+    main->get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
+    main->attachLink(link);
+    link.setTraffic(&traffic);
+    link.hooks.progress = &progress;
     editors = &kzm1::installEditors(*main, link);
-    if (open) {
-      main->open();
-      startUp();
-    }
-    dialogs->messages.clear(); // a first run's "config file missing"
+    if (opened) open();
   }
   ~EditorsRig() {
     kzm1::Main::destroyInstance();
     kzm1::config::resetForTests();
   }
 
-  void startUp() {
-    kzm1::Main& m = *main;
-    m.formats = {"Multi", "Mono", "Stereo", "St. Down", "5.1 Down",
-                 "5.1",   "7.1",  "2.1",    "LCRS",     "Atmos"};
-    m.speak1 = m.altspeak1 = QByteArray("L\0R\0C\0LFE\0Ls\0Rs\0Lb\0Rb", 22);
-    m.minispeak1 = QByteArray("L\0R\0", 4);
-    m.input1 = QByteArray("Main\0Alt\0St-1\0St-2\0St-3\0St-4\0St-5\0St-6", 39);
-    m.speaktranslate = {0, 6, 2, 7, 1, 4, 5, 3};
-    m.revspeaktranslate = {0, 4, 2, 7, 5, 6, 1, 3};
-    editors->initlbcues(); // as the unit-type set-up does
-    editors->Setbank();
-    editors->Clearuser8();
-    editors->inituser();
-    for (int i = 0; i < 18; ++i) editors->puserSetlist(i);
+  // The window's Open; the port window's input poll then runs only when called.
+  void open() {
+    main->open();
+    if (kzm1::MidiIo* io = link.existingMidiio()) io->miditimer1()->setRepeating(false);
+    dialogs->messages.clear(); // a first run's "config file missing"
   }
 
   // A 0x7D answer from the unit, through the link's dispatch.

@@ -32,8 +32,9 @@ private Q_SLOTS:
     QCOMPARE(rig.list("lb_names").heading(2), QStringLiteral("Meter (3 Char)"));
     QCOMPARE(rig.column("lb_input", 0),
              QStringList({"Main I/P", "Alt I/P", "I/P-3", "I/P-4", "I/P-5", "I/P-6", "", ""}));
+    // The window's unit-type set-up has put the labels of rows 1 to 5 as names.
     QCOMPARE(rig.column("lb_input", 1),
-             QStringList({"Main in", "Alt in", "I/P-3", "I/P-4", "I/P-5", "I/P-6", "", ""}));
+             QStringList({"Main in", "Alt I/P", "I/P-3", "I/P-4", "I/P-5", "I/P-6", "", ""}));
     // Each output's format text is the name of its code.
     QCOMPARE(rig.column("lb_output", 1), QStringList({"Main", "Alt", "Mini"}));
     for (int r = 0; r < 3; ++r)
@@ -166,7 +167,7 @@ private Q_SLOTS:
         frame7d(0x00, block({"LeftFro", "L.Back", "Center", "R.Back"})),
         frame7d(0x07, block({"Right", "L.Side", "R.Side", "LFE"})),
         frame7d(0x01, block({"Mai", "Lb", "C", "Rb", "R", "Ls", "Rs", "LFE"})),
-        frame7d(0x02, block({"Main in", "Alt in", "I/P-3", "I/P-4", "I/P-5", "I/P-6"})),
+        frame7d(0x02, block({"Main in", "Alt I/P", "I/P-3", "I/P-4", "I/P-5", "I/P-6"})),
         frame7d(0x03, block({"Main", "Alt", "Mini"})),
         frame7d(0x09, block({"SLS", "Cue 1", "Cue 2", "Cue 3", "H/P"})),
         frame7d(0x0C, block({"Q1 I/P", "Q2 I/P", "Q3 I/P"})),

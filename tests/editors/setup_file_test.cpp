@@ -85,7 +85,7 @@ private Q_SLOTS:
     rig.link.midi7d.maintrim.fill(8);
     const SetupData d = rig.editors->setupFile.gather();
     QCOMPARE(d.version, QByteArray("??"));
-    QCOMPARE(d.model, QByteArray("Dorvi"));
+    QCOMPARE(d.model, QByteArray("Unknown")); // the type kept in no settings
     QCOMPARE(d.speakerNames.size(), 8);
     QCOMPARE(d.speakerNames[0], QByteArray("Left\tLeft\tL"));
     QCOMPARE(d.inputNames.size(), 6);
@@ -112,7 +112,8 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->fileRequests.size(), size_t(1));
     QCOMPARE(rig.dialogs->fileRequests[0].title, QStringLiteral("Select a KZM-1 file"));
     QCOMPARE(rig.dialogs->fileRequests[0].suggestedName, QStringLiteral("KZM1.qzt"));
-    QVERIFY(readFile(dir.filePath("mine.qzt")).startsWith("[KZM-1]\n0\t-1\t??\tDorvi\n[KZM2]\n"));
+    QVERIFY(
+        readFile(dir.filePath("mine.qzt")).startsWith("[KZM-1]\n-1\t-1\t??\tUnknown\n[KZM2]\n"));
     rig.editors->User2file();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"mine.qzt"});
     // File > Save: a name holding ".qzt" in any case is kept as chosen.

@@ -29,19 +29,22 @@ class UnitAnswersTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void answersLand() {
-    EditorsRig rig;
+    EditorsRig rig(false);
     SimulatedUnit unit(rig.midi);
     config::putstring("Minport", unit.portRow().toUtf8());
     config::putstring("Moutport", unit.portRow().toUtf8());
     rig.link.setTraffic(nullptr); // sends go to the unit
+    rig.open();
     MidiIo& io = rig.link.midiio();
+    QVERIFY(rig.main->fmidiok);
+    rig.main->Setvorta1(0); // five cue outputs
+    rig.main->kstate = 0;
     const auto poll = [&] {
       for (int i = 0; i < 30; ++i) io.miditimer1()->Action();
     };
     const UnitSetup& s = unit.setup;
 
     // The key-function names, one by one, up to the end marker.
-    rig.main->fmidiok = true;
     rig.editors->getuserkeys();
     poll();
     QCOMPARE(rig.main->user8array.mid(0, s.keyFunctions.size()), s.keyFunctions);
