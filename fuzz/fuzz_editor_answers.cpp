@@ -9,7 +9,10 @@
 
 #include "editors/editor_kinds.h"
 #include "editors/editors.h"
+#include "form/form_timer.h"
 #include "link/sysex.h"
+#include "shell/shell_kinds.h"
+#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@ struct Window {
   kzm1test::NullMidiDevice device;
   Sink sink;
   kzm1::Link link{device};
+  kzm1test::DialogRecorder dialogs;
   kzm1::Main* main = nullptr;
   kzm1::Editors* editors = nullptr;
 };
@@ -42,16 +46,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   window = new Window;
-  window->link.setTraffic(&window->sink);
+  kzm1::dialogs::install(&window->dialogs);
+  kzm1::registerShellKinds();
   kzm1::registerEditorKinds();
   window->main = &kzm1::Main::instance();
+  window->main->get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
+  // As the program makes it: the link attached, the editors installed, opened.
+  window->main->attachLink(window->link);
+  window->link.setTraffic(&window->sink);
   window->editors = &kzm1::installEditors(*window->main, window->link);
   window->main->open();
-  window->main->formats = {"Multi", "Mono", "Stereo", "St. Down", "5.1 Down",
-                           "5.1",   "7.1",  "2.1",    "LCRS",     "Atmos"};
-  window->editors->initlbcues();
-  window->editors->Clearuser8();
-  window->editors->inituser();
   return 0;
 }
 
@@ -59,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   kzm1::Main& main = *window->main;
   main.fmidiok = data[0] & 1;
-  main.vortaflag = (data[0] >> 1) & 3;
+  const int32_t type = (data[0] >> 1) & 3;
   main.kstate = 0;
+  if (type != main.vortaflag) main.Setvorta1(type); // four or five cue outputs
   for (size_t i = 1; i + 2 <= size;) {
     const uint8_t command = data[i];
     const size_t length = std::min<size_t>(data[i + 1], size - i - 2);
@@ -70,5 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(main.user8array.size() == 101);
     check(main.lumexupdate == false);
   }
+  check(window->dialogs.messages.isEmpty());
   return 0;
 }
