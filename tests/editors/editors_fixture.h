@@ -1,6 +1,6 @@
 #pragma once
 // The main window with its editors installed on a link whose sends and
-// progress calls are recorded, a dialog recorder, and a fresh settings store.
+// progress calls are recorded, a dialog recorder, and an empty settings store.
 
 #include "editors/editor_kinds.h"
 #include "editors/editors.h"
@@ -56,8 +56,8 @@ struct EditorsRig {
   // The window as the program makes it, its timer stopped (tests call what
   // the ticks would); opened unless `opened` is false.
   explicit EditorsRig(bool opened = true) {
+    // Settings in the table only: no file carries them from test to test.
     kzm1::config::resetForTests();
-    kzm1::config::initconfig("kzm1");
     kzm1::registerShellKinds();
     kzm1::registerEditorKinds();
     main = &kzm1::Main::instance();
@@ -77,7 +77,6 @@ struct EditorsRig {
   void open() {
     main->open();
     if (kzm1::MidiIo* io = link.existingMidiio()) io->miditimer1()->setRepeating(false);
-    dialogs->messages.clear(); // a first run's "config file missing"
   }
 
   // A 0x7D answer from the unit, through the link's dispatch.
