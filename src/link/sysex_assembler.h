@@ -34,7 +34,9 @@ public:
       overflowNoted_ = false;
     } else {
       if (!started_) return; // nothing to continue before the first F0
-      ++packets_;
+      // Only 0, 1 and "2 or more" matter; stopping at 2, an endless run of
+      // data packets cannot overflow the count.
+      if (packets_ < 2) ++packets_;
     }
     const int take = !macflag || packets_ == 0 ? 4 : packets_ == 1 ? 2 : 3;
     for (int i = 0; i < take; ++i) store(packet[size_t(i)], onMessage, onOverflow);
@@ -46,9 +48,7 @@ public:
     if (started_) store(kSysexEnd, onMessage, onOverflow);
   }
 
-  bool started() const { return started_; }
   int length() const { return length_; }
-  int packets() const { return packets_; }
   std::span<const uint8_t, kBufferSize> buffer() const { return buffer_; }
 
 private:
@@ -73,7 +73,7 @@ private:
   std::array<uint8_t, kBufferSize> buffer_{};
   bool started_ = false;
   int length_ = 0;  // `sysxlen`
-  int packets_ = 0; // `midipacket`: continuation packets since the F0
+  int packets_ = 0; // `midipacket`: continuation packets since the F0, counted up to 2
   bool completed_ = false;
   bool overflowNoted_ = false;
 };
