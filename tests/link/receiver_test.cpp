@@ -3,6 +3,7 @@
 
 #include "link/sysex_message.h"
 #include "link_fixture.h"
+#include "support/dialog_recorder.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -88,9 +89,12 @@ private Q_SLOTS:
     QFETCH(bool, macflag);
     QFETCH(QByteArrayList, messages);
     QFETCH(int, overlong);
+    ScopedDialogRecorder dialogs;
     ModuleRig rig;
     rig.link->midisr.macflag = macflag;
     feed(*rig.link, packets);
+    // An overlong message is only logged: no box for it, let alone one per packet.
+    QVERIFY(dialogs->messages.isEmpty());
 
     QByteArrayList dispatched;
     int notes = 0;
