@@ -209,11 +209,14 @@ void MidiIo::cbmac_Action() { link_.midisr.macflag = cbmac_->isChecked(); }
 
 void MidiIo::closeEvent(QCloseEvent* event) {
   // The window goes with its streams and its poll; the main window is not told.
-  midiin1_->closeHandling();
-  midiout1_->closeHandling();
-  miditimer1_->setRepeating(false);
+  // It is forgotten whatever happens to the streams: the next use makes a new one.
   link_.forget(this);
   closed_ = true;
+  miditimer1_->setRepeating(false);
+  guarded([this] {
+    midiin1_->closeHandling();
+    midiout1_->closeHandling();
+  });
   event->accept();
 }
 
