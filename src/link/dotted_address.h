@@ -1,8 +1,8 @@
 #pragma once
 // The unit's address and mask as the Set IP page sends them: a dotted text
 // cut into four parts, each one byte. Parts missing at the end give 0 and
-// text after a fourth dot is ignored, as the unit's own tools do; a part that
-// is there but empty, holds anything but the digits 0-9 (blanks around it
+// text after a fourth dot is ignored ("10.1" is 10.1.0.0); a part that is
+// there but empty, holds anything but the digits 0-9 (blanks around it
 // aside), or is above 255 is refused, since a wrong byte could make the unit
 // unreachable.
 
