@@ -5,12 +5,14 @@
 
 #include "form/check_box.h"
 #include "foundation/menu_router.h"
+#include "foundation/modal_guard.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "shell/tftscreen.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -238,6 +240,25 @@ private Q_SLOTS:
       for (const QString& m : rig.sent(before)) sent << QStringLiteral("%1 %2").arg(t).arg(m);
     }
     QCOMPARE(sent, QStringList({"1 7D 30", "22 7D 30", "43 7D 30"}));
+  }
+
+  // While a message box is open the window's timer waits, so no load step
+  // runs inside the box's own event loop; it goes on once the box is closed.
+  void tickWaitsWhileABoxIsOpen() {
+    ShellRig rig;
+    rig.open();
+    QCOMPARE(rig.main->kstate, 1);
+    auto* timer = rig.main->get<kzm1::FormTimer>(QStringLiteral("Timer1"));
+    timer->setPeriod(0); // due at every turn of the event loop
+    {
+      const kzm1::ModalGuard box;
+      timer->setMode(kzm1::FormTimer::Multiple);
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      QCOMPARE(rig.main->kstate, 1);
+    }
+    for (int i = 0; i < 5 && rig.main->kstate == 1; ++i) QCoreApplication::processEvents();
+    timer->setMode(kzm1::FormTimer::Off);
+    QVERIFY(rig.main->kstate > 1);
   }
 
   // A Lumex change goes out on the second tick without a poll, the read-back
