@@ -359,7 +359,7 @@ private Q_SLOTS:
     QTest::newRow("same type, key unlit")
         << 2 << false << bytes({5, 2, 0, 0}) << 5 << "5" << 2 << 0 << true;
     QTest::newRow("version 0") << 1 << true << bytes({0, 1, 0, 1}) << 0 << "??" << 1 << 1 << false;
-    // Mended: a short answer sets only the fields it holds.
+    // A short answer sets only the fields it holds.
     QTest::newRow("version only") << 3 << true << bytes({6}) << 6 << "6" << 3 << 1 << false;
     QTest::newRow("bare") << 3 << true << QByteArray() << 0 << "??" << 3 << 1 << false;
     QTest::newRow("no bank byte") << 3 << true << bytes({5, 3, 0}) << 5 << "5" << 3 << 1 << false;
