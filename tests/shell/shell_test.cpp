@@ -261,6 +261,23 @@ private Q_SLOTS:
     QVERIFY(rig.main->kstate > 1);
   }
 
+  void progressItemNumber_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0") << 0 << "00";
+    QTest::newRow("7") << 7 << "07";
+    QTest::newRow("12") << 12 << "12";
+    QTest::newRow("127") << 127 << "127";
+  }
+  // The progress window's item number has two digits at least.
+  void progressItemNumber() {
+    QFETCH(int, n);
+    QFETCH(QString, shown);
+    ShellRig rig(std::nullopt);
+    rig.messw().changestepno(n);
+    QCOMPARE(rig.messw().stepnum()->text(), shown);
+  }
+
   // A Lumex change goes out on the second tick without a poll, the read-back
   // on the third such tick after it; polls do not count, on any page.
   void lumexCountdowns() {
