@@ -72,13 +72,13 @@ struct ProgressTrace {
 };
 
 // The window as the program makes it, on the simulated unit.
-struct Program : ShellRig {
-  explicit Program(std::optional<UnitSetup> setup = UnitSetup::sample())
+struct ProgramRig : ShellRig {
+  explicit ProgramRig(std::optional<UnitSetup> setup = UnitSetup::sample())
       : ShellRig(std::move(setup), Editors::Real) {}
 };
 
 // Ticks until the load sequence is idle again (at most `limit` ticks).
-int runRead(Program& rig, ProgressTrace* trace = nullptr, int limit = 200) {
+int runRead(ProgramRig& rig, ProgressTrace* trace = nullptr, int limit = 200) {
   int ticks = 0;
   do {
     rig.tick();
@@ -95,7 +95,7 @@ private Q_SLOTS:
   // Start-up with the unit's ports remembered: the link opens, the revisions
   // are asked for, and the first tick starts a full read that runs to its end.
   void fullRead() {
-    Program rig;
+    ProgramRig rig;
     rig.open();
     Main& w = *rig.main;
     QVERIFY(w.fmidiok);
@@ -160,7 +160,7 @@ private Q_SLOTS:
   void sixInputs() {
     UnitSetup setup = UnitSetup::sample();
     setup.type = 0;
-    Program rig(setup);
+    ProgramRig rig(setup);
     rig.open();
     ProgressTrace trace;
     const qsizetype before = rig.sentCount();
@@ -186,7 +186,7 @@ private Q_SLOTS:
     QFETCH(QString, message);
     UnitSetup setup = UnitSetup::sample();
     setup.version = uint8_t(version);
-    Program rig(setup);
+    ProgramRig rig(setup);
     rig.open();
     const qsizetype before = rig.sentCount();
     rig.tick(); // 1 -> 2
@@ -206,7 +206,7 @@ private Q_SLOTS:
   // A missing answer stalls the read at its even step; "Skip" moves it on to
   // the next request.
   void skip() {
-    Program rig;
+    ProgramRig rig;
     rig.unit->setAnswer(0x1C, SimulatedUnit::Answer::Missing);
     rig.open();
     for (int i = 0; i < 100 && rig.main->kstate != 26; ++i) rig.tick();
@@ -227,7 +227,7 @@ private Q_SLOTS:
   // Without MIDI ports the first page switch arms the sequence all the same;
   // it waits for the version answer until "Skip", whose check then fails.
   void noPorts() {
-    Program rig(std::nullopt);
+    ProgramRig rig(std::nullopt);
     rig.open();
     QVERIFY(!rig.main->fmidiok);
     QCOMPARE(rig.main->kstate, 0);
@@ -246,7 +246,7 @@ private Q_SLOTS:
   // Once a read has passed its user-key step, an armed sequence ends at once
   // without a request (1 -> 66 -> 0); the read buttons' 2 still reads.
   void armedAfterRead() {
-    Program rig;
+    ProgramRig rig;
     rig.open();
     runRead(rig);
     const qsizetype before = rig.sentCount();
@@ -267,7 +267,7 @@ private Q_SLOTS:
   // A step counter pushed past the last step (an answer or "Skip" just after
   // it was set) ends the read like the last step.
   void pastTheLastStep() {
-    Program rig;
+    ProgramRig rig;
     rig.open();
     rig.tick();
     rig.tick();
@@ -281,7 +281,7 @@ private Q_SLOTS:
   // The read and the upload share the progress window: neither's end hides
   // it from the other, and a read never asks twice because of it.
   void readAndUploadShareTheWindow() {
-    Program rig;
+    ProgramRig rig;
     rig.unit->setAnswer(0x1C, SimulatedUnit::Answer::Missing);
     rig.open();
     for (int i = 0; i < 100 && rig.main->kstate != 26; ++i) rig.tick();
@@ -313,7 +313,7 @@ private Q_SLOTS:
   // The upload of the unit image: one step every second tick, paused while
   // the Meters or the Ravon page is in view, then the progress window hides.
   void upload() {
-    Program rig;
+    ProgramRig rig;
     rig.open();
     runRead(rig);
     rig.page(Main::kNames); // sends the trims too
