@@ -46,7 +46,11 @@ void PresetEditor::savepreset1() {
     dialogs::messageBox(QStringLiteral(" directory missing ") + path);
     return;
   }
-  files_.User2file1(path);
+  // A file that could not be written is no saved preset.
+  if (!files_.User2file1(path)) {
+    dialogs::messageBox(QStringLiteral("file error"));
+    return;
+  }
   dialogs::messageBox(QStringLiteral("Saved as preset ") + path);
   if (qzkey* save = find<qzkey>("kzm1pset", slot))
     save->setcaption(QStringLiteral("Update Existing"));

@@ -44,13 +44,13 @@ void SetupFileEditor::User2file() {
   if (!path.isEmpty()) User2file1(path);
 }
 
-void SetupFileEditor::User2file1(const QString& path) {
+bool SetupFileEditor::User2file1(const QString& path) {
   // Written whole and then put in place, so a failed write never leaves a
   // half-written file behind.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
+  if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(formatSetupFile(gather()));
-  file.commit();
+  return file.commit();
 }
 
 SetupData SetupFileEditor::gather() const {

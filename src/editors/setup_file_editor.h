@@ -16,9 +16,10 @@ public:
 
   // Asks for a file with the save dialog and writes the set-up into it.
   void User2file();
-  // Writes the set-up into `path`, replacing a file of that name; a file
-  // that cannot be written is left as it was, and nothing is reported.
-  void User2file1(const QString& path);
+  // Writes the set-up into `path`, replacing a file of that name. A file
+  // that cannot be written is left as it was; returns whether it was written
+  // (the callers that report a save need to know).
+  bool User2file1(const QString& path);
   // What the file holds, from the window, the selectors and the unit image.
   SetupData gather() const;
 };

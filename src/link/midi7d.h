@@ -59,7 +59,6 @@ public:
   // isWindowAnswer); returns false for the others. An empty handler removes it.
   bool setHandler(uint8_t command, AnswerHandler handler);
   static bool isWindowAnswer(uint8_t command);
-  bool hasHandler(uint8_t command) const { return bool(handlers_[command]); }
 
   // The poll countdown of the main window's tick: counts `timer7d` down and,
   // when it drops below 0, reloads it with 20 and returns true (a poll turn).

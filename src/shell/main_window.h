@@ -161,8 +161,7 @@ public:
   QString tft_getQoutLables(int32_t output) const;
 
   // ---- What the link reads and writes of the window (`kstate` and
-  // `cueroute` through windowState()).
-  WindowState& windowState() { return stateHook_; }
+  // `cueroute` through the state hook that attachLink() hands it).
   void setCorerev(const QByteArray& text) override;
   void setMainrev(const QByteArray& text) override;
   void setIpAddress(const QByteArray& text) override;
@@ -251,7 +250,6 @@ private:
   // The version check of step 4.
   void versionCheck(QByteArray& text);
   void applyVortaTable(int32_t type);
-  void resetInputList();
 
   // The link's view of the shared state.
   struct StateHook final : WindowState {

@@ -176,7 +176,9 @@ QString tftscreen::askText(const QString& event, const QVariantList& args) {
 }
 
 void tftscreen::paintEvent(QPaintEvent*) {
-  guarded([&] {
+  // Qt may paint from inside a handler (a grab): an error ends the paint
+  // here and never unwinds through Qt's painting.
+  isolated([&] {
     QPainter painter(this);
     Redraw(painter);
   });

@@ -1,13 +1,12 @@
 // A whole read of the simulated unit through the window's load sequence with
 // the real editors: the key-function names, the key block and every name
 // answer land in the pages, and a preset save at the end of the read writes
-// what was read into the slot's set-up file.
+// what was read into the slot's set-up file. The read itself (its requests,
+// texts and the unit image) is the shell's end-to-end test (load_sequence_test).
 
 #include "editors_fixture.h"
 #include "form/group_box.h"
-#include "form/label.h"
 #include "form/text_field.h"
-#include "foundation/qzkey.h"
 #include "shell/messw.h"
 #include "support/simulated_unit.h"
 #include "support/test_registry.h"
@@ -64,9 +63,7 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->messages, QStringList());
     QCOMPARE(r.unit.commands7d().last(), uint8_t(0x1A));
 
-    // The unit's type and version, the keys and their names.
-    QCOMPARE(rig.get<Label>("tkbdversion")->text(), QStringLiteral("5"));
-    QCOMPARE(rig.get<qzkey>("kvorta")->caption, QStringLiteral("Vorta"));
+    // The keys and their names.
     QCOMPARE(rig.main->user8array.mid(0, s.keyFunctions.size()), s.keyFunctions);
     QCOMPARE(rig.get<qzpopup>("puser", 0)->listCount(), s.keyFunctions.size());
     for (int k = 0; k < 10; ++k)
@@ -86,9 +83,6 @@ private Q_SLOTS:
     QCOMPARE(rig.column("lb_cues", 1), names(s.nameBlocks.at(0x09), 4)); // a Vorta: four
     QCOMPARE(rig.column("lb_qin", 1), names(s.nameBlocks.at(0x37), 3));
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Light"));
-    QCOMPARE(rig.main->cueroute, s.cues);
-    for (int i = 0; i < 13; ++i)
-      QCOMPARE(rig.link.midi7d.inputtrim[size_t(i)], uint8_t(s.inputTrims[i]));
 
     // The keys now go to the unit as they were read.
     const qsizetype before = r.unit.received.size();

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     QTest::newRow("saved") << "My Mix" << true << "Saved as preset %1";
     QTest::newRow("no folder") << "My Mix" << false << " directory missing %1";
     QTest::newRow("path in name") << "../elsewhere" << true << "file error";
+    QTest::newRow("not writable") << "Busy" << true << "file error";
   }
   void presetSave() {
     QFETCH(QString, name);
@@ -138,6 +140,8 @@ private Q_SLOTS:
     EditorsRig rig;
     QDir(documents()).removeRecursively();
     if (folder) QVERIFY(QDir().mkpath(documents()));
+    // A folder where the file would go: it cannot be written.
+    if (name == QLatin1String("Busy")) QVERIFY(QDir(documents()).mkdir(name + ".qzt"));
     rig.get<GroupBox>("gbpreset", 3)->setTitle(name);
     rig.editors->presets.savepreset(3);
     QCOMPARE(rig.main->kstate, 2);
@@ -148,7 +152,7 @@ private Q_SLOTS:
              QStringList{message.contains('%') ? message.arg(path) : message});
     QCOMPARE(rig.main->fsavepreset, false);
     const bool saved = message.startsWith("Saved");
-    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(QFileInfo(path).isFile(), saved);
     QCOMPARE(rig.get<qzkey>("kzm1pset", 3)->caption == QStringLiteral("Update Existing"), saved);
     if (saved) QVERIFY(readFile(path).startsWith("[KZM-1]\n"));
     QDir(documents()).removeRecursively();

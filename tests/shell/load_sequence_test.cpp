@@ -1,8 +1,10 @@
-// The program end to end on the simulated unit: start-up with remembered
-// ports, the full read of the unit's set-up tick by tick, its failures and
-// "Skip", the arming by page switches, and the upload back to the unit with
-// its pacing.
+// The program end to end on the simulated unit, with the real editors:
+// start-up with remembered ports, the full read of the unit's set-up tick by
+// tick into the unit image, its failures and "Skip", the arming by page
+// switches, and the upload back to the unit with its pacing. What the read
+// leaves on the pages is checked with the editors (full_read_test).
 
+#include "editors/qzpopup.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 #include "support/unit_image.h"
@@ -69,8 +71,14 @@ struct ProgressTrace {
   }
 };
 
+// The window as the program makes it, on the simulated unit.
+struct ProgramRig : ShellRig {
+  explicit ProgramRig(std::optional<UnitSetup> setup = UnitSetup::sample())
+      : ShellRig(std::move(setup), Editors::Real) {}
+};
+
 // Ticks until the load sequence is idle again (at most `limit` ticks).
-int runRead(ShellRig& rig, ProgressTrace* trace = nullptr, int limit = 200) {
+int runRead(ProgramRig& rig, ProgressTrace* trace = nullptr, int limit = 200) {
   int ticks = 0;
   do {
     rig.tick();
@@ -87,7 +95,7 @@ private Q_SLOTS:
   // Start-up with the unit's ports remembered: the link opens, the revisions
   // are asked for, and the first tick starts a full read that runs to its end.
   void fullRead() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.open();
     Main& w = *rig.main;
     QVERIFY(w.fmidiok);
@@ -133,32 +141,26 @@ private Q_SLOTS:
     // The unit image.
     QCOMPARE(imageDiffers(*rig.link, s), QStringList());
     const kzm1::Midi7d& d = rig.link->midi7d;
+    QCOMPARE(image(d.inputtrim, 0, 13), s.inputTrims.left(13));
+    QCOMPARE(w.cueroute, s.cues);
 
-    // What the shell asked of the editors along the way.
-    const QStringList& calls = rig.editors.calls;
+    // The selectors took the version (0 to 15) and the type, and were filled
+    // again at step 7; the read ended with the Auto and Cal pages.
     for (int i = 0; i < 18; ++i) {
-      QVERIFY(calls.contains(QStringLiteral("Setlist %1").arg(i)));
-      QVERIFY(calls.contains(QStringLiteral("Setvorta %1 1").arg(i)));
-      QCOMPARE(calls.contains(QStringLiteral("Setversion %1 5").arg(i)), i < 16);
+      const auto* selector = w.get<kzm1::qzpopup>(QStringLiteral("puser"), i);
+      QCOMPARE(selector->version, i < 16 ? 5 : 3);
+      QCOMPARE(selector->vorta, 1);
     }
-    QCOMPARE(calls.filter(QStringLiteral("getuserkeys")).size(), 1);
+    const QStringList& calls = rig.editors.calls;
+    QCOMPARE(calls.filter(QStringLiteral("Setlist")).size(), 2 * 18); // Open and step 7
     QCOMPARE(calls.mid(calls.size() - 2), QStringList({"init_automute", "updcalpage"}));
-
-    // Where the editors' own answer handlers are installed, the pages hold
-    // what the unit sent.
-    if (!rig.editors.stoodIn.contains(0x01))
-      QCOMPARE(w.get<kzm1::ListBox>(QStringLiteral("lb_names"))->cell(3, 2), QStringLiteral("Sub"));
-    if (!rig.editors.stoodIn.contains(0x00)) QCOMPARE(w.speak1, s.nameBlocks.at(0x00).chopped(1));
-    if (!rig.editors.stoodIn.contains(0x44)) QCOMPARE(w.cueroute, s.cues);
-    if (!rig.editors.stoodIn.contains(0x4D))
-      QCOMPARE(image(d.inputtrim, 0, 13), s.inputTrims.left(13));
   }
 
   // A unit with six inputs: steps 17 and 18 pass without asking for inputs 7 and 8.
   void sixInputs() {
     UnitSetup setup = UnitSetup::sample();
     setup.type = 0;
-    ShellRig rig(setup);
+    ProgramRig rig(setup);
     rig.open();
     ProgressTrace trace;
     const qsizetype before = rig.sentCount();
@@ -184,7 +186,7 @@ private Q_SLOTS:
     QFETCH(QString, message);
     UnitSetup setup = UnitSetup::sample();
     setup.version = uint8_t(version);
-    ShellRig rig(setup);
+    ProgramRig rig(setup);
     rig.open();
     const qsizetype before = rig.sentCount();
     rig.tick(); // 1 -> 2
@@ -204,7 +206,7 @@ private Q_SLOTS:
   // A missing answer stalls the read at its even step; "Skip" moves it on to
   // the next request.
   void skip() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.unit->setAnswer(0x1C, SimulatedUnit::Answer::Missing);
     rig.open();
     for (int i = 0; i < 100 && rig.main->kstate != 26; ++i) rig.tick();
@@ -225,7 +227,7 @@ private Q_SLOTS:
   // Without MIDI ports the first page switch arms the sequence all the same;
   // it waits for the version answer until "Skip", whose check then fails.
   void noPorts() {
-    ShellRig rig(std::nullopt);
+    ProgramRig rig(std::nullopt);
     rig.open();
     QVERIFY(!rig.main->fmidiok);
     QCOMPARE(rig.main->kstate, 0);
@@ -244,7 +246,7 @@ private Q_SLOTS:
   // Once a read has passed its user-key step, an armed sequence ends at once
   // without a request (1 -> 66 -> 0); the read buttons' 2 still reads.
   void armedAfterRead() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.open();
     runRead(rig);
     const qsizetype before = rig.sentCount();
@@ -265,7 +267,7 @@ private Q_SLOTS:
   // A step counter pushed past the last step (an answer or "Skip" just after
   // it was set) ends the read like the last step.
   void pastTheLastStep() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.open();
     rig.tick();
     rig.tick();
@@ -279,7 +281,7 @@ private Q_SLOTS:
   // The read and the upload share the progress window: neither's end hides
   // it from the other, and a read never asks twice because of it.
   void readAndUploadShareTheWindow() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.unit->setAnswer(0x1C, SimulatedUnit::Answer::Missing);
     rig.open();
     for (int i = 0; i < 100 && rig.main->kstate != 26; ++i) rig.tick();
@@ -311,7 +313,7 @@ private Q_SLOTS:
   // The upload of the unit image: one step every second tick, paused while
   // the Meters or the Ravon page is in view, then the progress window hides.
   void upload() {
-    ShellRig rig;
+    ProgramRig rig;
     rig.open();
     runRead(rig);
     rig.page(Main::kNames); // sends the trims too

@@ -63,22 +63,18 @@ private Q_SLOTS:
              QRect(777, 745, 80, 22));
   }
 
-  // Every control is its own class, but those of issues still to come.
+  // Every control is its own class: each wired event is one its class
+  // declares, and each own design field one of its properties.
   void controlClasses() {
     Window w;
     QCOMPARE(w.main->form().fallbacks(), QStringList());
     for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
-    const QSet<QString> fallbacks(w.main->form().fallbacks().begin(),
-                                  w.main->form().fallbacks().end());
     for (QObject* o : w.main->form().controls()) {
       const ControlDesign* d = w.main->form().design(o);
-      if (fallbacks.contains(o->objectName())) continue;
-      // Each wired event is one the control's class declares ...
       if (auto* source = dynamic_cast<EventSource*>(o))
         for (const char* e : d->events)
           QVERIFY2(source->eventNames().contains(QString::fromLatin1(e), Qt::CaseInsensitive),
                    qPrintable(QStringLiteral("%1 %2").arg(o->objectName(), e)));
-      // ... and each own design field one of its properties.
       for (const OwnField& f : ownDesignDefaults(QString::fromLatin1(d->kind)))
         QVERIFY2(o->metaObject()->indexOfProperty(f.name) >= 0, f.name);
     }

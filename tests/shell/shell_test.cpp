@@ -5,12 +5,14 @@
 
 #include "form/check_box.h"
 #include "foundation/menu_router.h"
+#include "foundation/modal_guard.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "shell/tftscreen.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -240,6 +242,42 @@ private Q_SLOTS:
     QCOMPARE(sent, QStringList({"1 7D 30", "22 7D 30", "43 7D 30"}));
   }
 
+  // While a message box is open the window's timer waits, so no load step
+  // runs inside the box's own event loop; it goes on once the box is closed.
+  void tickWaitsWhileABoxIsOpen() {
+    ShellRig rig;
+    rig.open();
+    QCOMPARE(rig.main->kstate, 1);
+    auto* timer = rig.main->get<kzm1::FormTimer>(QStringLiteral("Timer1"));
+    timer->setPeriod(0); // due at every turn of the event loop
+    {
+      const kzm1::ModalGuard box;
+      timer->setMode(kzm1::FormTimer::Multiple);
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      QCOMPARE(rig.main->kstate, 1);
+    }
+    for (int i = 0; i < 5 && rig.main->kstate == 1; ++i) QCoreApplication::processEvents();
+    timer->setMode(kzm1::FormTimer::Off);
+    QVERIFY(rig.main->kstate > 1);
+  }
+
+  void progressItemNumber_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0") << 0 << "00";
+    QTest::newRow("7") << 7 << "07";
+    QTest::newRow("12") << 12 << "12";
+    QTest::newRow("127") << 127 << "127";
+  }
+  // The progress window's item number has two digits at least.
+  void progressItemNumber() {
+    QFETCH(int, n);
+    QFETCH(QString, shown);
+    ShellRig rig(std::nullopt);
+    rig.messw().changestepno(n);
+    QCOMPARE(rig.messw().stepnum()->text(), shown);
+  }
+
   // A Lumex change goes out on the second tick without a poll, the read-back
   // on the third such tick after it; polls do not count, on any page.
   void lumexCountdowns() {
@@ -338,7 +376,7 @@ private Q_SLOTS:
     QTest::newRow("same type, key unlit")
         << 2 << false << bytes({5, 2, 0, 0}) << 5 << "5" << 2 << 0 << true;
     QTest::newRow("version 0") << 1 << true << bytes({0, 1, 0, 1}) << 0 << "??" << 1 << 1 << false;
-    // Mended: a short answer sets only the fields it holds.
+    // A short answer sets only the fields it holds.
     QTest::newRow("version only") << 3 << true << bytes({6}) << 6 << "6" << 3 << 1 << false;
     QTest::newRow("bare") << 3 << true << QByteArray() << 0 << "??" << 3 << 1 << false;
     QTest::newRow("no bank byte") << 3 << true << bytes({5, 3, 0}) << 5 << "5" << 3 << 1 << false;

@@ -1,6 +1,7 @@
 // The picture, checked by a few pixels per element at sizes 10 and 15, and by
 // the texts the drawing puts down (where and in which colour).
 
+#include "foundation/error_policy.h"
 #include "screen_fixture.h"
 #include "shell/screen_canvas.h"
 #include "shell/tftscreen.h"
@@ -501,6 +502,20 @@ private Q_SLOTS:
                           [](const QVariantList&) -> QVariant { return QByteArray("St\xE9r"); });
     drawn = s.texts();
     QVERIFY(find(drawn, QString::fromUtf8("St\u00E9r")));
+  }
+
+  // An error while painting ends the paint, not the handler that asked for
+  // it: it never unwinds through Qt's painting.
+  void errorStopsAtThePaint() {
+    Screen s(10);
+    s.tft.setEventHandler(
+        "getKZMname", [](const QVariantList&) -> QVariant { throw std::runtime_error("no name"); });
+    bool handlerWentOn = false;
+    kzm1::guarded([&] {
+      s.tft.grab();
+      handlerWentOn = true;
+    });
+    QVERIFY(handlerWentOn);
   }
 
   void crispAtDevicePixelRatio2() {
