@@ -11,16 +11,14 @@ void Main::Timer() {
   Link& link = unitLink();
   Midi7d& d = link.midi7d;
   if (d.countPoll()) {
-    // A poll turn, about once a second: meter data on the Meters page, the
-    // general-purpose inputs on the Ravon page while its test groups show,
-    // the next upload step anywhere else.
+    // A poll turn, about once a second: meter data on the Meters page,
+    // nothing on the Ravon page (its turn belongs to the GPIO test, and the
+    // upload waits), the next upload step anywhere else.
     switch (tab_ ? tab_->value() : kConnect) {
     case kMeters:
       d.cmd7d(0x30);
       break;
     case kRavon:
-      if (const auto* gptest = find<QWidget>("gbgptest"); gptest && !gptest->isHidden())
-        link.midi7e.cmd7e(0x14);
       break;
     default:
       d.chkmidi7d();

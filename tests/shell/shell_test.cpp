@@ -226,7 +226,7 @@ private Q_SLOTS:
   }
 
   // Poll turns every 21st tick: meter data on the Meters page, nothing on
-  // the Ravon page (its test groups are not built), upload steps elsewhere.
+  // the Ravon page, upload steps elsewhere.
   void pollTurns() {
     ShellRig rig;
     rig.open();
