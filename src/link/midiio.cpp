@@ -147,10 +147,14 @@ void MidiIo::countError(const QByteArray& name) {
 
 void MidiIo::setvisible(bool flag) {
   fvisible_ = flag;
-  if (flag)
+  if (flag) {
+    // Shown at the user's request: in front of the main window.
     show();
-  else
+    raise();
+    activateWindow();
+  } else {
     hide();
+  }
 }
 
 void MidiIo::incack() {
