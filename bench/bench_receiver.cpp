@@ -60,9 +60,10 @@ void receiveAndDispatch(benchmark::State& state) {
   link.setTraffic(&log);
   link.setInputLog(&log);
   uint64_t handled = 0;
-  for (int c = 0; c < 256; ++c)
-    link.midi7d.setHandler(uint8_t(c),
-                           [&handled](const kzm1::SysexMessage& m) { handled += m.payloadSize(); });
+  kzm1::Registrations handlers;
+  for (uint8_t c : kzm1::Midi7d::windowAnswers())
+    handlers << link.midi7d.handle(
+        c, [&handled](const kzm1::SysexMessage& m) { handled += m.payloadSize(); });
   const std::vector<kzm1::Packet> stream = mixedStream();
   for (auto _ : state) {
     for (const kzm1::Packet& p : stream) link.midisr.parsemidimb3(p);

@@ -2,12 +2,10 @@
 // Meters: the load sequence idle, no upload, no Lumex change. The window is
 // the real one, opened on a link without MIDI ports.
 
-#include "editors/editor_kinds.h"
-#include "form/form_timer.h"
+#include "editors/assembly.h"
 #include "form/tab_panel.h"
-#include "link/link.h"
 #include "shell/main_window.h"
-#include "shell/shell_kinds.h"
+#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
 #include <QApplication>
@@ -19,19 +17,15 @@ namespace {
 
 void BM_IdleTick(benchmark::State& state) {
   kzm1test::NullMidiDevice device;
-  kzm1::Link link(device);
-  kzm1::registerShellKinds();
-  kzm1::registerEditorKinds();
-  kzm1::Main& window = kzm1::Main::instance();
-  window.get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
-  window.attachLink(link);
-  window.open();
+  kzm1test::DialogRecorder dialogs;
+  kzm1::Assembly assembly(
+      {.device = &device, .dialogs = &dialogs, .settingsFile = false, .timers = false});
+  kzm1::Main& window = assembly.window();
   window.TabPanel1()->setValue(int(state.range(0)));
   window.Timer1_Action(); // the page switch armed the sequence: 1 -> 2 ...
   window.kstate = 0;      // ... keep it idle
   for (auto _ : state) window.Timer1_Action();
   if (window.kstate != 0) state.SkipWithError("the load sequence ran");
-  kzm1::Main::destroyInstance();
 }
 BENCHMARK(BM_IdleTick)
     ->Arg(kzm1::Main::kConnect)

@@ -7,11 +7,9 @@
 // many payload bytes (cut short at the end of the input). The first byte
 // sets the link state (bit 0) and the unit type (bits 1-2).
 
-#include "editors/editor_kinds.h"
+#include "editors/assembly.h"
 #include "editors/editors.h"
-#include "form/form_timer.h"
 #include "link/sysex.h"
-#include "shell/shell_kinds.h"
 #include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
@@ -25,13 +23,18 @@ struct Sink final : kzm1::TrafficWindow {
   void incack() override {}
 };
 
+// The window as the program assembles it, its sends going nowhere.
 struct Window {
   kzm1test::NullMidiDevice device;
   Sink sink;
-  kzm1::Link link{device};
   kzm1test::DialogRecorder dialogs;
-  kzm1::Main* main = nullptr;
-  kzm1::Editors* editors = nullptr;
+  kzm1::Assembly assembly{{.device = &device,
+                           .dialogs = &dialogs,
+                           .settingsFile = false,
+                           .timers = false,
+                           .open = false}};
+  kzm1::Link& link = assembly.link();
+  kzm1::Main* main = &assembly.window();
 };
 
 Window* window = nullptr;
@@ -46,16 +49,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   window = new Window;
-  kzm1::dialogs::install(&window->dialogs);
-  kzm1::registerShellKinds();
-  kzm1::registerEditorKinds();
-  window->main = &kzm1::Main::instance();
-  window->main->get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
-  // As the program makes it: the link attached, the editors installed, opened.
-  window->main->attachLink(window->link);
   window->link.setTraffic(&window->sink);
-  window->editors = &kzm1::installEditors(*window->main, window->link);
-  window->main->open();
+  window->assembly.open();
   return 0;
 }
 

@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   link.state().setKstate((data[0] >> 1) & 0x3F);
   sink.fvisible = data[0] & 0x80;
   // Every window answer reads its whole message as a handler would.
-  for (int c = 0; c < 256; ++c)
-    link.midi7d.setHandler(uint8_t(c), [](const kzm1::SysexMessage& m) {
+  kzm1::Registrations handlers;
+  for (uint8_t c : kzm1::Midi7d::windowAnswers())
+    handlers << link.midi7d.handle(c, [](const kzm1::SysexMessage& m) {
       check(m.length() >= 5 && m.length() <= 128);
       check(uint8_t(m.bytes()[0]) == 0xF0 && uint8_t(m.bytes().back()) == 0xF7);
       unsigned sum = 0;

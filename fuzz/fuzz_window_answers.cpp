@@ -6,11 +6,9 @@
 // Input: byte 0 is the load sequence's step to start from; the rest is read
 // as 4-byte input packets, with a window tick after every eighth packet.
 
-#include "editors/editor_kinds.h"
-#include "form/form_timer.h"
+#include "editors/assembly.h"
 #include "link/link.h"
 #include "shell/main_window.h"
-#include "shell/shell_kinds.h"
 #include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
@@ -22,9 +20,11 @@ namespace {
 
 struct World {
   kzm1test::NullMidiDevice device;
-  kzm1::Link link{device};
   kzm1test::DialogRecorder dialogs;
-  kzm1::Main* window = nullptr;
+  kzm1::Assembly assembly{
+      {.device = &device, .dialogs = &dialogs, .settingsFile = false, .timers = false}};
+  kzm1::Link& link = assembly.link();
+  kzm1::Main* window = &assembly.window();
 };
 World* world = nullptr;
 
@@ -34,13 +34,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   world = new World;
-  kzm1::dialogs::install(&world->dialogs);
-  kzm1::registerShellKinds();
-  kzm1::registerEditorKinds();
-  world->window = &kzm1::Main::instance();
-  world->window->get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
-  world->window->attachLink(world->link);
-  world->window->open();
   return 0;
 }
 

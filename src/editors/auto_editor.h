@@ -10,7 +10,7 @@
 
 namespace kzm1 {
 
-class AutoEditor final : public PageEditor {
+class AutoEditor final : public PageEditor, public PageContract {
 public:
   static constexpr const char* kColumns[6] = {"klb1", "klb2", "ksls", "kmain", "kinttb", "kexttb"};
 
@@ -19,6 +19,15 @@ public:
 
   // Shows the table on the keys; sends nothing.
   void init_automute();
+
+  // The page.
+  int32_t page() const override { return Main::kAuto; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override { init_automute(); }
+  QString ksendCaption() const override { return {}; }
+  void ksend() override {}
+  void pollTurn() override { uploadStep(); }
+
 };
 
 } // namespace kzm1

@@ -1,5 +1,6 @@
 #include "editors/cal_editor.h"
 
+#include "editors/setup_file_editor.h"
 #include "editors/trim_text.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
@@ -16,6 +17,7 @@ namespace kzm1 {
 namespace {
 
 constexpr uint8_t kSpeakerSetCommand = 0x42;
+constexpr uint8_t kInputTrimsAnswer = 0x4D;
 constexpr int kInputTrimsAnswered = 13;
 // The count fields' design texts.
 constexpr const char* kDesignCounts[3] = {"8", "8", "2"};
@@ -39,7 +41,7 @@ void setCell(ListBox* grid, int row, int column, const QString& text) {
 } // namespace
 
 void CalEditor::install() {
-  onAnswer(0x4D, [this](const SysexMessage& m) { updintrims(m); });
+  onAnswer(kInputTrimsAnswer, [this](const SysexMessage& m) { updintrims(m); });
   onEvent("BevelButton13_Action", [this] { BevelButton13_Action(); });
 }
 
@@ -49,6 +51,8 @@ QString CalEditor::speakerCount(int32_t set) const {
   const QByteArray stored = config::getstring("speakcount" + QByteArray::number(set));
   return stored.isEmpty() ? QString::fromLatin1(kDesignCounts[set]) : fromBytes(stored);
 }
+
+void CalEditor::ksend() { files_.User2file(); }
 
 void CalEditor::updcalspeak() {
   // The speaker grid's selection is cleared here once the grid has one.

@@ -12,9 +12,11 @@
 
 namespace kzm1 {
 
-class CalEditor final : public PageEditor {
+class SetupFileEditor;
+
+class CalEditor final : public PageEditor, public PageContract {
 public:
-  using PageEditor::PageEditor;
+  CalEditor(Main& main, Link& link, SetupFileEditor& files) : PageEditor(main, link), files_(files) {}
   void install() override;
 
   void updcalspeak();
@@ -27,6 +29,17 @@ public:
 
   // The speaker-count text of set i: its field, or what the field opens with.
   QString speakerCount(int32_t set) const;
+
+  // The page.
+  int32_t page() const override { return Main::kCal; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override { updcalspeak(); }
+  QString ksendCaption() const override { return QStringLiteral("Save to file"); }
+  void ksend() override;
+  void pollTurn() override { uploadStep(); }
+
+private:
+  SetupFileEditor& files_;
 };
 
 } // namespace kzm1

@@ -9,6 +9,10 @@ namespace kzm1 {
 namespace {
 
 constexpr int kRouting = 6;
+// The routing: asked for with 0x31, answered with 0x44, sent with 0x32.
+constexpr uint8_t kRoutingRequest = 0x31;
+constexpr uint8_t kRoutingAnswer = 0x44;
+constexpr uint8_t kRoutingCommand = 0x32;
 
 // Column 1 of a list row, empty for a row the list lacks (a set-up file may
 // have left fewer rows than the page names).
@@ -19,8 +23,15 @@ QString nameIn(const qzlistbox* list, int row) {
 } // namespace
 
 void CuesEditor::install() {
-  onAnswer(0x44, [this](const SysexMessage& m) { s2cues(m.payload()); });
+  onAnswer(kRoutingAnswer, [this](const SysexMessage& m) { s2cues(m.payload()); });
 }
+
+void CuesEditor::shown() {
+  Setcuenames();
+  link_.midi7d.cmd7d(kRoutingRequest);
+}
+
+void CuesEditor::ksend() { link_.midi7d.midistring7d(main_.s_cues, kRoutingCommand); }
 
 qzkey* CuesEditor::key(const char* row, int member) const { return find<qzkey>(row, member); }
 

@@ -12,7 +12,7 @@ namespace kzm1 {
 
 class qzkey;
 
-class CuesEditor final : public PageEditor {
+class CuesEditor final : public PageEditor, public PageContract {
 public:
   // The key rows in the order of the routing bytes.
   static constexpr const char* kRows[6] = {"sls", "q1", "q2", "q3", "hp", "slsin"};
@@ -26,6 +26,14 @@ public:
   void Setcuename(const QString& caption, int column);
   // Takes a routing of exactly six bytes onto the page.
   void s2cues(const QByteArray& routing);
+
+  // The page.
+  int32_t page() const override { return Main::kCues; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override;
+  QString ksendCaption() const override { return QStringLiteral("Send to KZM-1"); }
+  void ksend() override;
+  void pollTurn() override { uploadStep(); }
 
 private:
   qzkey* key(const char* row, int member) const;

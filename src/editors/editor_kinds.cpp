@@ -5,9 +5,9 @@
 
 namespace kzm1 {
 
-void registerEditorKinds() {
-  KindRegistry::instance().add(QStringLiteral("qzpopup"),
-                               [] { return static_cast<QObject*>(new qzpopup); });
+void registerEditorKinds(KindRegistry& kinds) {
+  kinds.add(QStringLiteral("qzpopup"), [] { return static_cast<QObject*>(new qzpopup); },
+            {{"active", true}, {"vorta", 0}});
 }
 
 } // namespace kzm1

@@ -1,9 +1,10 @@
 #pragma once
-// Registers the editors' control classes with the form's kind registry. Call
-// it before the main window is created.
+// The editors' control classes, for the window's kind registry.
 
 namespace kzm1 {
 
-void registerEditorKinds();
+class KindRegistry;
+
+void registerEditorKinds(KindRegistry& kinds);
 
 } // namespace kzm1

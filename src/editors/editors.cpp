@@ -2,12 +2,25 @@
 
 #include "foundation/error_policy.h"
 
+#include <stdexcept>
+
 namespace kzm1 {
 
 Editors::Editors(Main& main, Link& link)
-    : QObject(&main), userKeys(main, link), names(main, link), setupFile(main, link),
+    : userKeys(main, link), names(main, link), setupFile(main, link),
       presets(main, link, setupFile), cues(main, link), autoSetup(main, link), ravon(main, link),
-      lumex(main, link, names), cal(main, link) {}
+      lumex(main, link, names), cal(main, link, setupFile), main_(main) {
+  for (PageContract* p : std::initializer_list<PageContract*>{&presets, &userKeys, &names, &cues,
+                                                              &autoSetup, &ravon, &lumex, &cal}) {
+    PageContract*& slot = at(pages_, p->page());
+    if (slot) throw std::logic_error("two editors serve page " + std::to_string(p->page()));
+    slot = p;
+  }
+}
+
+Editors::~Editors() {
+  if (main_.hasEditors(this)) main_.setEditors(nullptr);
+}
 
 void Editors::install() {
   for (PageEditor* e : std::initializer_list<PageEditor*>{&userKeys, &names, &setupFile, &presets,
@@ -21,29 +34,28 @@ qzpopup& Editors::selector(int32_t index) const {
   return *s;
 }
 
-void Editors::puserSetlist(int32_t index) { selector(index).Setlist(); }
-
-void Editors::puserSetversion(int32_t index, int32_t version) {
-  selector(index).Setversion(version);
+int32_t Editors::puserFunc(int32_t index, bool bankB) const {
+  if (index < 0 || index >= UserKeysEditor::kSelectors) return -1;
+  const qzpopup& s = selector(index);
+  return bankB ? s.func2 : s.func1;
 }
 
-void Editors::puserSetvorta(int32_t index, int32_t type) { selector(index).Setvorta(type); }
-
-int32_t Editors::puserFunc(int32_t index, bool bankB) const {
-  const qzpopup* s = userKeys.puser(index);
-  return s ? (bankB ? s->func2 : s->func1) : -1;
+PageContract* Editors::pageEditor(int32_t page) {
+  return page >= 0 && page < int32_t(pages_.size()) ? pages_[size_t(page)] : nullptr;
 }
 
 Editors& installEditors(Main& main, Link& link) {
-  // One set of editors per window: a new one takes over every method and handler.
-  if (auto* old = dynamic_cast<Editors*>(&main.editors())) {
-    main.setEditors(nullptr);
-    delete old;
-  }
-  auto* editors = new Editors(main, link);
-  editors->install();
-  main.setEditors(editors);
-  return *editors;
+  // One set of editors per window: the old set goes, with all it registered,
+  // before the new one registers the same methods and handlers.
+  for (const auto& part : main.parts())
+    if (auto* old = dynamic_cast<Editors*>(part.get())) {
+      main.remove(old);
+      break;
+    }
+  Editors& editors = main.install(std::make_unique<Editors>(main, link));
+  editors.install();
+  main.setEditors(&editors);
+  return editors;
 }
 
 } // namespace kzm1

@@ -2,12 +2,12 @@
 // The page editors of one main window, and the services the shell calls of
 // them (EditorServices).
 //
-//   Editors& editors = installEditors(Main::instance(), link);  // before Main::open()
+//   Editors& editors = installEditors(window, link);  // before the window opens
 //
 // installEditors registers every editor's window methods (so the controls'
 // Opens and events reach them) and its answer handlers with the link, and
-// hands the window its EditorServices. The editors live as long as the
-// window; the link must outlive them.
+// hands the window its EditorServices. The window owns the editors; what
+// they registered goes with them. The link must outlive them.
 
 #include "editors/auto_editor.h"
 #include "editors/cal_editor.h"
@@ -21,6 +21,7 @@
 #include "shell/editor_services.h"
 
 #include <QObject>
+#include <array>
 
 namespace kzm1 {
 
@@ -28,6 +29,7 @@ class Editors final : public QObject, public EditorServices {
   Q_OBJECT
 public:
   Editors(Main& main, Link& link);
+  ~Editors() override;
 
   // Registers the window methods and answer handlers of every editor.
   void install();
@@ -47,23 +49,24 @@ public:
   void Clearuser8() override { userKeys.Clearuser8(); }
   void inituser() override { userKeys.inituser(); }
   void getuserkeys() override { userKeys.getuserkeys(); }
-  void Sendkeys() override { userKeys.Sendkeys(); }
-  void puserSetlist(int32_t selector) override;
-  void puserSetversion(int32_t selector, int32_t version) override;
-  void puserSetvorta(int32_t selector, int32_t type) override;
+  void puserSetlist(int32_t k) override { selector(k).Setlist(); }
+  void puserSetversion(int32_t k, int32_t version) override { selector(k).Setversion(version); }
+  void puserSetvorta(int32_t k, int32_t type) override { selector(k).Setvorta(type); }
+  // -1 for a selector the page does not have.
   int32_t puserFunc(int32_t selector, bool bankB) const override;
   void Sendnames() override { names.Sendnames(); }
   void initlbcues() override { cues.initlbcues(); }
-  void User2file() override { setupFile.User2file(); }
   void savepreset1() override { presets.savepreset1(); }
   void init_automute() override { autoSetup.init_automute(); }
-  void Setcuenames() override { cues.Setcuenames(); }
-  void updcalspeak() override { cal.updcalspeak(); }
   void updcalpage() override { cal.updcalpage(); }
   void Cmd2lumex() override { lumex.Cmd2lumex(); }
+  PageContract* pageEditor(int32_t page) override;
 
 private:
   qzpopup& selector(int32_t index) const;
+  Main& main_;
+  // The editors that serve a page, by its tab value.
+  std::array<PageContract*, 12> pages_{};
 };
 
 // Creates the window's editors (replacing any it had), installs them and

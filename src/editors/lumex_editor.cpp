@@ -13,6 +13,7 @@ namespace kzm1 {
 namespace {
 
 constexpr uint8_t kSetupCommand = 0x2F;
+constexpr uint8_t kSetupAnswer = 0x2D;
 constexpr int kOutputs = 8;
 
 // Column 1 of lb_lumex by configuration 1, 2 and 3; rows 4 and 5 of
@@ -26,7 +27,7 @@ const std::array<std::array<const char*, kOutputs>, 3> kRowNames{{
 } // namespace
 
 void LumexEditor::install() {
-  onAnswer(0x2D, [this](const SysexMessage& m) { Updlumexsu(m); });
+  onAnswer(kSetupAnswer, [this](const SysexMessage& m) { Updlumexsu(m); });
   onEvent("lumex_Action", [this] { lumex_Action(); });
 }
 
@@ -93,5 +94,7 @@ void LumexEditor::Cmd2lumex() {
 }
 
 void LumexEditor::lumex_Action() { names_.initnames(); }
+
+void LumexEditor::ksend() { names_.Sendnames(); }
 
 } // namespace kzm1

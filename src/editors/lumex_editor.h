@@ -13,7 +13,7 @@ namespace kzm1 {
 
 class NamesEditor;
 
-class LumexEditor final : public PageEditor {
+class LumexEditor final : public PageEditor, public PageContract {
 public:
   static constexpr int kMuteColumn = 3;
 
@@ -26,6 +26,14 @@ public:
   // The six bytes Cmd2lumex sends.
   QByteArray setup() const;
   void lumex_Action();
+
+  // The page.
+  int32_t page() const override { return Main::kLumex; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override {}
+  QString ksendCaption() const override { return QStringLiteral("Send Names to KZM-1"); }
+  void ksend() override;
+  void pollTurn() override { uploadStep(); }
 
 private:
   bool muted(int output) const;

@@ -38,6 +38,22 @@ const std::array<NameString, 12> kNameStrings{{
     {0x10, &Main::input2},
 }};
 
+// Answers whose names go into a list column: `rows` cells (-1: every row).
+struct NameList {
+  uint8_t answer;
+  const char* list;
+  int column;
+  int rows;
+};
+constexpr NameList kNameLists[] = {
+    {0x01, "lb_names", 2, 8},  // meter labels
+    {0x03, "lb_output", 1, 3}, // speaker sets
+    {0x09, "lb_cues", 1, -1},  // cue outputs
+    {0x37, "lb_qin", 1, 3},    // cue inputs
+};
+constexpr uint8_t kGpo3NameAnswer = 0x06;
+constexpr uint8_t kDefaultFormatAnswer = 0x4B;
+
 struct SpeakerRow {
   const char* channel;
   const char* name;
@@ -81,12 +97,10 @@ void NamesEditor::install() {
   for (const NameString& s : kNameStrings)
     onAnswer(s.answer,
              [this, names = s.names](const SysexMessage& m) { takeNameString(names, m); });
-  onAnswer(0x01, [this](const SysexMessage& m) { takeNameList("lb_names", 2, 8, m); });
-  onAnswer(0x03, [this](const SysexMessage& m) { takeNameList("lb_output", 1, 3, m); });
-  onAnswer(0x09, [this](const SysexMessage& m) { takeNameList("lb_cues", 1, -1, m); });
-  onAnswer(0x37, [this](const SysexMessage& m) { takeNameList("lb_qin", 1, 3, m); });
-  onAnswer(0x06, [this](const SysexMessage& m) { Updgpo3name(m); });
-  onAnswer(0x4B, [this](const SysexMessage& m) { upddfltfmt(m); });
+  for (const NameList& l : kNameLists)
+    onAnswer(l.answer, [this, l](const SysexMessage& m) { takeNameList(l.list, l.column, l.rows, m); });
+  onAnswer(kGpo3NameAnswer, [this](const SysexMessage& m) { Updgpo3name(m); });
+  onAnswer(kDefaultFormatAnswer, [this](const SysexMessage& m) { upddfltfmt(m); });
   onEvent("lb_names_Open", [this] { lb_names_Open(); });
   onEvent("lb_input_Open", [this] { lb_input_Open(); });
   onEvent("lb_output_Open", [this] { lb_output_Open(); });

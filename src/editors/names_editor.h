@@ -14,7 +14,7 @@ namespace kzm1 {
 
 class qzlistbox;
 
-class NamesEditor final : public PageEditor {
+class NamesEditor final : public PageEditor, public PageContract {
 public:
   using PageEditor::PageEditor;
   void install() override;
@@ -46,6 +46,14 @@ public:
   void takeNameList(const char* list, int column, int rows, const SysexMessage& message);
   void Updgpo3name(const SysexMessage& message);
   void upddfltfmt(const SysexMessage& message);
+
+  // The page.
+  int32_t page() const override { return Main::kNames; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override {}
+  QString ksendCaption() const override { return QStringLiteral("Send Names only to KZM-1"); }
+  void ksend() override { Sendnames(); }
+  void pollTurn() override { uploadStep(); }
 
 private:
   qzlistbox* list(const char* name) const;

@@ -10,7 +10,7 @@ namespace kzm1 {
 
 class SetupFileEditor;
 
-class PresetEditor final : public PageEditor {
+class PresetEditor final : public PageEditor, public PageContract {
 public:
   PresetEditor(Main& main, Link& link, SetupFileEditor& files)
       : PageEditor(main, link), files_(files) {}
@@ -19,6 +19,15 @@ public:
   void savepreset(int32_t slot);
   void savepreset1();
   void cbsendtrims_Action();
+
+  // The page.
+  int32_t page() const override { return Main::kPreset; }
+  // Uploads started here send the trims as the page's box says.
+  bool armsLoadSequence() const override { return false; }
+  void shown() override { cbsendtrims_Action(); }
+  QString ksendCaption() const override { return {}; }
+  void ksend() override {}
+  void pollTurn() override { uploadStep(); }
 
   // The preset file of a slot named `name`, or empty when no file can be
   // formed there (a name that is no plain file name).

@@ -6,10 +6,24 @@
 
 namespace kzm1 {
 
+namespace {
+// The options: asked for with 0x2C, which the answer of the same number brings.
+constexpr uint8_t kOptionsCommand = 0x2C;
+} // namespace
+
 void RavonEditor::install() {
-  onAnswer(0x2C, [this](const SysexMessage& m) { Updravonsu(m); });
+  onAnswer(kOptionsCommand, [this](const SysexMessage& m) { Updravonsu(m); });
   onEvent("cbtest_Open", [this] { cbtest_Open(); });
   onEvent("cbtest_Action", [this] { cbtest_Action(); });
+}
+
+void RavonEditor::shown() {
+  link_.midi7d.cmd7d(kOptionsCommand);
+  // The test groups show while the test option is ticked.
+  const auto* test = find<CheckBox>("cbtest");
+  const bool testMode = test->value();
+  for (const char* group : {"gblisten", "gbgptest"})
+    if (auto* box = find<QWidget>(group)) box->setVisible(testMode);
 }
 
 void RavonEditor::Updravonsu(const SysexMessage& message) {
@@ -22,11 +36,11 @@ void RavonEditor::Updravonsu(const SysexMessage& message) {
 }
 
 void RavonEditor::cbtest_Open() {
-  if (CheckBox* box = find<CheckBox>("cbtest")) box->setValue(config::getbool("testmode"));
+  find<CheckBox>("cbtest")->setValue(config::getbool("testmode"));
 }
 
 void RavonEditor::cbtest_Action() {
-  if (const CheckBox* box = find<CheckBox>("cbtest")) config::putbool("testmode", box->value());
+  config::putbool("testmode", find<CheckBox>("cbtest")->value());
 }
 
 } // namespace kzm1

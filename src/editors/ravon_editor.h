@@ -9,7 +9,7 @@
 
 namespace kzm1 {
 
-class RavonEditor final : public PageEditor {
+class RavonEditor final : public PageEditor, public PageContract {
 public:
   using PageEditor::PageEditor;
   void install() override;
@@ -18,6 +18,16 @@ public:
   void Updravonsu(const SysexMessage& message);
   void cbtest_Open();
   void cbtest_Action();
+
+  // The page.
+  int32_t page() const override { return Main::kRavon; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override;
+  QString ksendCaption() const override { return {}; }
+  void ksend() override {}
+  // The turn is the GPIO test's: the upload waits.
+  void pollTurn() override {}
+
 };
 
 } // namespace kzm1

@@ -27,20 +27,19 @@ QVariant entryOf(const QList<QByteArray>& list, const QVariantList& args) {
 } // namespace
 
 void UserKeysEditor::install() {
-  onAnswer(0x34, [this](const SysexMessage& m) { midiuserkeys(m); });
-  onAnswer(0x04, [this](const SysexMessage& m) { Upduserkeys(m); });
+  onAnswer(kKeyNameCommand, [this](const SysexMessage& m) { midiuserkeys(m); });
+  onAnswer(kKeyBlockCommand, [this](const SysexMessage& m) { Upduserkeys(m); });
   onEvent("kvorta_open1", [this] { kvorta_open1(); });
   onEvent("kvorta_action", [this] { kvorta_action(); });
   onEvent("PushButton1_Action", [this] { PushButton1_Action(); });
   onEvent("BevelButton1_Action", [this] { BevelButton1_Action(); });
   onEvent("puser_change1", [this] { Sendkeys(); });
-  MethodRegistry& m = main_.methods();
-  m.add(QStringLiteral("puser_getuser8"),
-        [this](QObject*, const QVariantList& args) { return entryOf(main_.user8array, args); });
-  m.add(QStringLiteral("puser_getknob"),
-        [this](QObject*, const QVariantList& args) { return entryOf(main_.knobarray, args); });
-  m.add(QStringLiteral("puser_getuser12"),
-        [this](QObject*, const QVariantList& args) { return entryOf(main_.user12array, args); });
+  onMethod("puser_getuser8",
+           [this](QObject*, const QVariantList& args) { return entryOf(main_.user8array, args); });
+  onMethod("puser_getknob",
+           [this](QObject*, const QVariantList& args) { return entryOf(main_.knobarray, args); });
+  onMethod("puser_getuser12",
+           [this](QObject*, const QVariantList& args) { return entryOf(main_.user12array, args); });
 }
 
 void UserKeysEditor::Clearuser8() {

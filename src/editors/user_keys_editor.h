@@ -14,7 +14,7 @@
 
 namespace kzm1 {
 
-class UserKeysEditor final : public PageEditor {
+class UserKeysEditor final : public PageEditor, public PageContract {
 public:
   static constexpr int kSelectors = 18;
   static constexpr int kKeyBlockSize = 28;
@@ -41,6 +41,14 @@ public:
   void kvorta_action();
   void PushButton1_Action();
   void BevelButton1_Action();
+
+  // The page.
+  int32_t page() const override { return Main::kUserKeys; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override {}
+  QString ksendCaption() const override { return QStringLiteral("Send Keys only to KZM-1"); }
+  void ksend() override { Sendkeys(); }
+  void pollTurn() override { uploadStep(); }
 
   // Selector k, or nullptr.
   qzpopup* puser(int32_t k) const { return find<qzpopup>("puser", k); }

@@ -17,6 +17,8 @@
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QTextEdit>
+#include <stdexcept>
+#include <string>
 
 namespace kzm1 {
 
@@ -182,21 +184,6 @@ void applyKindFields(QObject* o, const ControlDesign& d) {
 
 } // namespace
 
-const std::vector<OwnField>& ownDesignDefaults(const QString& kind) {
-  static const std::vector<OwnField> none;
-  static const std::vector<OwnField> key{{"textsize", 0},
-                                         {"litcolor", QColor(0x80, 0xFF, 0x80)},
-                                         {"caption", QStringLiteral("Caption")},
-                                         {"border", true}};
-  static const std::vector<OwnField> selector{{"active", true}, {"vorta", 0}};
-  static const std::vector<OwnField> screen{{"metersize", 1}, {"adjustvalue", 0}, {"abflag", true}};
-  const QString k = kind.toLower();
-  if (k == QLatin1String("qzkey") || k == QLatin1String("qzkey3")) return key;
-  if (k == QLatin1String("qzpopup")) return selector;
-  if (k == QLatin1String("tftscreen")) return screen;
-  return none;
-}
-
 bool showsText(const ControlDesign& d) {
   static const char* const textKinds[] = {"Label",    "GroupBox",    "PushButton", "BevelButton",
                                           "CheckBox", "RadioButton", "TextField",  "TextArea",
@@ -211,23 +198,26 @@ QString designLines(const char* text) {
   return QString::fromLatin1(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-bool setOwnField(QObject* control, const char* name, const QVariant& value) {
+void setOwnField(QObject* control, const char* name, const QVariant& value) {
   const QMetaObject* meta = control->metaObject();
   const int i = meta->indexOfProperty(name);
-  if (i < 0) return false;
+  if (i < 0)
+    throw std::logic_error(std::string(meta->className()) + " has no design field " + name);
   const QMetaProperty prop = meta->property(i);
   QVariant v = value;
   // Colours are 24-bit RGB values to classes that keep them as numbers.
   if (v.typeId() == QMetaType::QColor && prop.typeId() != QMetaType::QColor)
     v = QVariant(uint(v.value<QColor>().rgb() & 0xFFFFFF));
-  return prop.write(control, v);
+  if (!prop.write(control, v))
+    throw std::logic_error(std::string(meta->className()) + " takes no such value for " + name);
 }
 
-void applyDesign(QObject* control, const ControlDesign& d) {
+void applyDesign(QObject* control, const ControlDesign& d, const std::vector<OwnField>* own) {
   applyKindFields(control, d);
-  for (const OwnField& f : ownDesignDefaults(QString::fromLatin1(d.kind)))
-    setOwnField(control, f.name, f.value);
-  for (const OwnField& f : d.own) setOwnField(control, f.name, f.value);
+  if (own) {
+    for (const OwnField& f : *own) setOwnField(control, f.name, f.value);
+    for (const OwnField& f : d.own) setOwnField(control, f.name, f.value);
+  }
   if (auto* w = qobject_cast<QWidget*>(control)) applyCommonFields(w, d);
 }
 

@@ -12,9 +12,6 @@ class QObject;
 
 namespace kzm1 {
 
-// The design values of an own class that hold in every design of it.
-const std::vector<OwnField>& ownDesignDefaults(const QString& kind);
-
 // Whether controls of the kind (its framework base) show text and so take the
 // design's font.
 bool showsText(const ControlDesign& design);
@@ -22,10 +19,12 @@ bool showsText(const ControlDesign& design);
 // A design text as widgets show it: lines separated by "\r" become lines.
 QString designLines(const char* text);
 
-// Sets a field of the control's own class; false when the class has no such
-// property or the value does not fit it.
-bool setOwnField(QObject* control, const char* name, const QVariant& value);
+// Sets a field of the control's own class; throws std::logic_error when the
+// class has no such property or the value does not fit it.
+void setOwnField(QObject* control, const char* name, const QVariant& value);
 
-void applyDesign(QObject* control, const ControlDesign& design);
+// `own`: the own class's design defaults, after which the design's own fields
+// apply; nullptr for a control made as its base kind, which has none of them.
+void applyDesign(QObject* control, const ControlDesign& design, const std::vector<OwnField>* own);
 
 } // namespace kzm1

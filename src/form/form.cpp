@@ -3,6 +3,8 @@
 #include "form/control_container.h"
 #include "form/design_applier.h"
 #include "form/kind_registry.h"
+#include "form/pages.h"
+#include "form/pending_controls.h"
 #include "foundation/error_policy.h"
 
 #include <QEvent>
@@ -27,8 +29,8 @@ int focusKey(const ControlDesign& d) { return d.focusOrder >= 0 ? d.focusOrder :
 
 } // namespace
 
-Form::Form(QWidget* window, MethodRegistry& methods, QObject* parent)
-    : QObject(parent), window_(window), methods_(methods) {
+Form::Form(QWidget* window, MethodRegistry& methods, const KindRegistry& kinds, QObject* parent)
+    : QObject(parent), window_(window), methods_(methods), kinds_(kinds) {
   watchArea(window_);
 }
 
@@ -52,13 +54,15 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       fail(*designs[i], QStringLiteral("shares its place in the design order"));
 
   for (const ControlDesign* d : designs) {
-    QObject* o = create(*d);
+    bool ownClass = false;
+    QObject* o = create(*d, ownClass);
     const auto key = qMakePair(QString::fromLatin1(d->name).toLower(), d->index);
     if (byName_.contains(key)) {
       delete o;
       fail(*d, QStringLiteral("designed twice"));
     }
     byName_.insert(key, o);
+    names_.insert(key.first, d->index != kNoIndex);
     controls_.push_back(o);
     connect(o, &QObject::destroyed, this, [this](QObject* gone) {
       controls_.erase(std::remove(controls_.begin(), controls_.end(), gone), controls_.end());
@@ -75,7 +79,7 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       o->setParent(this);
     }
     records_.insert(o, Record{d, area});
-    applyDesign(o, *d);
+    applyDesign(o, *d, ownClass ? &kinds_.designDefaults(QString::fromLatin1(d->kind)) : nullptr);
     if (auto* c = dynamic_cast<ControlContainer*>(o)) {
       c->layoutContent();
       static_cast<QWidget*>(o)->installEventFilter(this);
@@ -85,11 +89,11 @@ void Form::build(std::vector<const ControlDesign*> designs) {
   applyFocusOrder();
 }
 
-QObject* Form::create(const ControlDesign& d) {
-  const KindRegistry& kinds = KindRegistry::instance();
-  QObject* o = kinds.create(QString::fromLatin1(d.kind));
+QObject* Form::create(const ControlDesign& d, bool& ownClass) {
+  QObject* o = kinds_.create(QString::fromLatin1(d.kind));
+  ownClass = o && *d.base;
   if (!o && *d.base) {
-    o = kinds.create(QString::fromLatin1(d.base));
+    o = kinds_.create(QString::fromLatin1(d.base));
     if (o) fallbacks_ << label(d);
   }
   if (!o) fail(d, QStringLiteral("unknown kind ") + QString::fromLatin1(d.kind));
@@ -103,11 +107,11 @@ QWidget* Form::parentArea(const ControlDesign& d) const {
   const QString parent = QString::fromLatin1(d.parent);
   if (parent.isEmpty()) return window_;
   const qsizetype dollar = parent.indexOf(QLatin1Char('$'));
-  QObject* p =
-      dollar < 0 ? control(parent) : control(parent.left(dollar), parent.mid(dollar + 1).toInt());
+  QObject* p = dollar < 0 ? built(parent, kNoIndex)
+                          : built(parent.left(dollar), parent.mid(dollar + 1).toInt());
   if (!p) fail(d, QStringLiteral("parent %1 not created before it").arg(parent));
   if (auto* c = dynamic_cast<ControlContainer*>(p)) {
-    QWidget* area = c->contentArea(d.page - 1);
+    QWidget* area = c->contentArea(tabOfDesignPage(d.page));
     if (!area) fail(d, QStringLiteral("no page %1 in %2").arg(d.page).arg(parent));
     return area;
   }
@@ -149,16 +153,29 @@ void Form::openControls() {
   }
 }
 
-QObject* Form::control(const QString& name) const { return control(name, kNoIndex); }
-
-QObject* Form::control(const QString& name, int32_t index) const {
+QObject* Form::built(const QString& name, int32_t index) const {
   return byName_.value(qMakePair(name.toLower(), index), nullptr);
 }
 
-QWidget* Form::widget(const QString& name) const { return qobject_cast<QWidget*>(control(name)); }
+QObject* Form::lookup(const QString& name, int32_t index) const {
+  if (QObject* o = built(name, index)) return o;
+  const auto it = names_.constFind(name.toLower());
+  if (it == names_.constEnd()) {
+    if (isPendingControl(name)) return nullptr;
+    throw std::logic_error("no control named " + name.toStdString());
+  }
+  const std::string which = index == kNoIndex ? std::string() : std::to_string(index);
+  if (*it && index == kNoIndex)
+    throw std::logic_error(name.toStdString() + " is an array: name a member");
+  if (!*it && index != kNoIndex)
+    throw std::logic_error(name.toStdString() + " is no array: no member " + which);
+  throw std::out_of_range("no " + name.toStdString() + "(" + which + ")");
+}
 
-QWidget* Form::widget(const QString& name, int32_t index) const {
-  return qobject_cast<QWidget*>(control(name, index));
+void Form::wrongClass(const QString& name, int32_t index) {
+  throw std::logic_error("control " + name.toStdString() +
+                         (index == kNoIndex ? std::string() : "(" + std::to_string(index) + ")") +
+                         " is of another class");
 }
 
 const ControlDesign* Form::design(const QObject* control) const {

@@ -10,13 +10,18 @@
 // - openControls() runs, in creation order, each control's own Open and then
 //   its wired Open, for hidden controls and pages not in view too.
 // - Lookup by name, and by name and index for array members, without regard
-//   to letter case; a name or index that no control has gives nullptr.
+//   to letter case, checked: a name no design has is a programming error
+//   (std::logic_error), unless it names a control of a page still to come
+//   (pending_controls.h), which is absent (nullptr); an index the array does
+//   not have is std::out_of_range; a control of another class than asked is
+//   std::logic_error.
 // - Anchors: whenever a control's container changes size, each control in it
 //   shifts or stretches by that change, applied to its current geometry.
 //   Containers are followed by their sizes, not by Qt's resize events, which
 //   hidden pages and group boxes and windows never shown do not get.
 
 #include "form/control_design.h"
+#include "form/kind_registry.h"
 #include "form/method_registry.h"
 
 #include <QHash>
@@ -35,8 +40,10 @@ class Form : public QObject {
   Q_OBJECT
 public:
   // `window` is the content area whose top-left is the origin of the window
-  // coordinates; `methods` the window's methods that events reach.
-  Form(QWidget* window, MethodRegistry& methods, QObject* parent = nullptr);
+  // coordinates; `methods` the window's methods that events reach; `kinds`
+  // the control kinds it may create (kept by the caller for the form's life).
+  Form(QWidget* window, MethodRegistry& methods, const KindRegistry& kinds,
+       QObject* parent = nullptr);
   ~Form() override;
 
   // Creates the controls of the designs (in any order: they are sorted by
@@ -46,14 +53,17 @@ public:
   void build(std::vector<const ControlDesign*> designs);
   void openControls();
 
-  QObject* control(const QString& name) const;
-  QObject* control(const QString& name, int32_t index) const;
-  template <class T> T* get(const QString& name) const { return dynamic_cast<T*>(control(name)); }
-  template <class T> T* get(const QString& name, int32_t index) const {
-    return dynamic_cast<T*>(control(name, index));
+  // The checked lookup (see above): nullptr only for a control still to come.
+  template <class T = QObject> T* find(const QString& name, int32_t index = kNoIndex) const {
+    QObject* o = lookup(name, index);
+    if (!o) return nullptr;
+    T* t = dynamic_cast<T*>(o);
+    if (!t) wrongClass(name, index);
+    return t;
   }
-  QWidget* widget(const QString& name) const;
-  QWidget* widget(const QString& name, int32_t index) const;
+  QWidget* widget(const QString& name, int32_t index = kNoIndex) const {
+    return find<QWidget>(name, index);
+  }
 
   // Every control in creation order.
   const std::vector<QObject*>& controls() const { return controls_; }
@@ -97,7 +107,11 @@ private:
     QWidget* area; // the widget the control was placed in (nullptr for non-widgets)
   };
 
-  QObject* create(const ControlDesign& d);
+  QObject* lookup(const QString& name, int32_t index) const;
+  [[noreturn]] static void wrongClass(const QString& name, int32_t index);
+  // The control built for a name and index, or nullptr.
+  QObject* built(const QString& name, int32_t index) const;
+  QObject* create(const ControlDesign& d, bool& ownClass);
   QWidget* parentArea(const ControlDesign& d) const;
   void place(QWidget* w, const ControlDesign& d, QWidget* area);
   void wire(QObject* control, const ControlDesign& d);
@@ -108,9 +122,11 @@ private:
 
   QWidget* window_;
   MethodRegistry& methods_;
+  const KindRegistry& kinds_;
   std::vector<QObject*> controls_;
   QHash<const QObject*, Record> records_;
   QHash<QPair<QString, int32_t>, QObject*> byName_; // lower-case name and index
+  QHash<QString, bool> names_;                      // lower-case names built: true for arrays
   QHash<QWidget*, QSize> areaSizes_;                // last size each area was synced at
   QHash<QWidget*, std::vector<QWidget*>> children_; // design controls placed in each area
   QStringList fallbacks_;

@@ -24,6 +24,8 @@
 #include "foundation/qzkey3.h"
 #include "foundation/qzlistbox.h"
 
+#include <QColor>
+
 namespace kzm1 {
 
 namespace {
@@ -52,8 +54,12 @@ void registerFrameworkKinds(KindRegistry& r) {
   r.add(QStringLiteral("Timer"), make<FormTimer>());
   r.add(QStringLiteral("UDPSocket"), make<UdpSocketControl>());
   // The foundation's shared controls.
-  r.add(QStringLiteral("qzkey"), make<qzkey>());
-  r.add(QStringLiteral("qzkey3"), make<qzkey3>());
+  const std::vector<OwnField> key{{"textsize", 0},
+                                  {"litcolor", QColor(0x80, 0xFF, 0x80)},
+                                  {"caption", QStringLiteral("Caption")},
+                                  {"border", true}};
+  r.add(QStringLiteral("qzkey"), make<qzkey>(), key);
+  r.add(QStringLiteral("qzkey3"), make<qzkey3>(), key);
   r.add(QStringLiteral("qzlistbox"), make<qzlistbox>());
   r.add(QStringLiteral("aversion"), make<aversion>());
 }

@@ -1,16 +1,22 @@
 #include "form/method_registry.h"
 
+#include <stdexcept>
+
 namespace kzm1 {
 
-void MethodRegistry::add(const QString& name, Method method) {
-  methods_.insert(name.toLower(), std::move(method));
+Registration MethodRegistry::add(const QString& name, Method method) {
+  const QString key = name.toLower();
+  if (methods_.contains(key))
+    throw std::logic_error("window method registered twice: " + name.toStdString());
+  methods_.insert(key, std::move(method));
+  return Registration([this, key] { methods_.remove(key); });
 }
 
-void MethodRegistry::add(const QString& name, std::function<void(QObject*)> method) {
-  add(name, Method([m = std::move(method)](QObject* sender, const QVariantList&) {
-        m(sender);
-        return QVariant();
-      }));
+Registration MethodRegistry::add(const QString& name, std::function<void(QObject*)> method) {
+  return add(name, Method([m = std::move(method)](QObject* sender, const QVariantList&) {
+               m(sender);
+               return QVariant();
+             }));
 }
 
 bool MethodRegistry::has(const QString& name) const { return methods_.contains(name.toLower()); }

@@ -4,6 +4,12 @@
 // member); the window, the shell and the editors register their methods here.
 // Names compare without letter case. A method is looked up when its event is
 // raised, so a method registered after the controls were built is reached too.
+//
+// A registration lasts as long as the handle add() returns: an editor keeps the
+// handles, so its methods go with it. A name can have one method at a time; a
+// second registration while the first lives is a programming error and throws.
+
+#include "foundation/registration.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,10 +27,15 @@ public:
   // arguments; returns the answer of a query (an invalid QVariant otherwise).
   using Method = std::function<QVariant(QObject* sender, const QVariantList& args)>;
 
-  // Registers (or replaces) a method.
-  void add(const QString& name, Method method);
+  MethodRegistry() = default;
+  MethodRegistry(const MethodRegistry&) = delete;
+  MethodRegistry& operator=(const MethodRegistry&) = delete;
+
+  // Registers a method until the handle goes; throws std::logic_error when the
+  // name already has one.
+  [[nodiscard]] Registration add(const QString& name, Method method);
   // A method that answers nothing.
-  void add(const QString& name, std::function<void(QObject* sender)> method);
+  [[nodiscard]] Registration add(const QString& name, std::function<void(QObject* sender)> method);
 
   bool has(const QString& name) const;
   // Runs a method; an unknown name does nothing and answers an invalid QVariant.

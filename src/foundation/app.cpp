@@ -19,6 +19,7 @@ App::App() {
 }
 
 App::~App() {
+  MenuRouter::instance().setAppHandler(QStringLiteral("Helppdf"), {});
   setUnhandledHandler(nullptr);
   if (theApp == this) theApp = nullptr;
 }
@@ -36,13 +37,13 @@ bool App::Helppdf_Action() {
 
 MenuBar1* App::menuBar() const { return MenuBar1::instance(); }
 
-std::unique_ptr<App> startUp(const std::function<void()>& createMainWindow) {
+std::unique_ptr<App> startUp(const std::function<void()>& createMainWindow, bool settingsFile) {
   FileTypes1::Initialize();
   auto app = std::make_unique<App>();
   app->menuBar();
   MenuRouter::instance().setAppHandler(QStringLiteral("Helppdf"),
                                        [a = app.get()] { return a->Helppdf_Action(); });
-  guarded([&] { app->Event_Open(); });
+  if (settingsFile) guarded([&] { app->Event_Open(); });
   guarded(createMainWindow);
   return app;
 }

@@ -40,7 +40,10 @@ public:
 };
 
 // Runs the start-up after the QApplication exists and returns App. The main
-// window comes from `createMainWindow`, which shows it.
-std::unique_ptr<App> startUp(const std::function<void()>& createMainWindow);
+// window comes from `createMainWindow`, which shows it. Without
+// `settingsFile` the settings stay in the table as the caller left it: no file
+// is read or written (tests).
+std::unique_ptr<App> startUp(const std::function<void()>& createMainWindow,
+                             bool settingsFile = true);
 
 } // namespace kzm1

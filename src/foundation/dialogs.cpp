@@ -48,7 +48,7 @@ public:
   }
 };
 
-DialogProvider*& installed() {
+DialogProvider*& installedProvider() {
   static DialogProvider* p = nullptr;
   return p;
 }
@@ -57,9 +57,11 @@ DialogProvider*& installed() {
 
 DialogProvider& dialogs::provider() {
   static RealDialogs real;
-  return installed() ? *installed() : real;
+  return installedProvider() ? *installedProvider() : real;
 }
 
-void dialogs::install(DialogProvider* provider) { installed() = provider; }
+void dialogs::install(DialogProvider* provider) { installedProvider() = provider; }
+
+DialogProvider* dialogs::installed() { return installedProvider(); }
 
 } // namespace kzm1

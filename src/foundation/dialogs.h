@@ -38,6 +38,8 @@ namespace dialogs {
 DialogProvider& provider();
 // Installs a provider (not owned); nullptr restores the real one.
 void install(DialogProvider* provider);
+// The provider installed, or nullptr while the real one serves.
+DialogProvider* installed();
 
 inline void messageBox(const QString& text) { provider().messageBox(text); }
 inline QString fileDialog(const FileDialogRequest& r) { return provider().fileDialog(r); }

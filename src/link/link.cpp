@@ -1,16 +1,10 @@
 #include "link/link.h"
 
-#include "foundation/error_policy.h"
 #include "link/midiio.h"
 
 namespace kzm1 {
 
 namespace {
-
-Link*& currentLink() {
-  static Link* link = nullptr;
-  return link;
-}
 
 struct NoProgress final : ProgressWindow {
   void show() override {}
@@ -37,17 +31,9 @@ struct NoUdp final : UdpPath {
 
 } // namespace
 
-Link::Link(MidiDevice& device) : device_(device), previous_(currentLink()) { currentLink() = this; }
+Link::Link(MidiDevice& device) : device_(device) {}
 
-Link::~Link() {
-  delete window_.data();
-  if (currentLink() == this) currentLink() = previous_;
-}
-
-Link& Link::current() {
-  if (!currentLink()) throw NilObjectError("no unit link");
-  return *currentLink();
-}
+Link::~Link() { delete window_.data(); }
 
 MidiIo& Link::midiio() {
   if (!window_) {

@@ -1,9 +1,8 @@
 #pragma once
 // The unit link of one program run: the receiver and the two command modules
 // with the unit image, the port window (created on first use), and the hooks
-// into the main window. The program makes one Link at start-up; tests make
-// their own. The newest Link alive is the current one, which the accessors
-// midisr(), midi7d(), midi7e() and midiio() reach.
+// into the main window. The program's assembly makes one; link tests make
+// their own.
 
 #include "link/enet_var.h"
 #include "link/midi7d.h"
@@ -26,14 +25,14 @@ public:
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
 
-  // The current Link; throws NilObjectError when there is none.
-  static Link& current();
-
   MidiDevice& device() const { return device_; }
 
   // The main window's parts, set by the shell; null ones do nothing.
   WindowHooks hooks;
   EnetVar enet_var;
+  // Whether the port window's input poll runs on its 50 ms timer; tests that
+  // poll by hand turn it off before the port window is made.
+  bool pollTimer = true;
 
   Midisr midisr{*this};
   Midi7d midi7d{*this};
@@ -81,17 +80,11 @@ private:
 
   MidiDevice& device_;
   QPointer<MidiIo> window_;
-  Link* previous_ = nullptr;
   TrafficWindow* traffic_ = nullptr;
   InputLog* inputLog_ = nullptr;
   WindowTraffic windowTraffic_{*this};
   WindowLog windowLog_{*this};
   OwnState ownState_;
 };
-
-inline Midisr& midisr() { return Link::current().midisr; }
-inline Midi7d& midi7d() { return Link::current().midi7d; }
-inline Midi7e& midi7e() { return Link::current().midi7e; }
-inline MidiIo& midiio() { return Link::current().midiio(); }
 
 } // namespace kzm1

@@ -5,6 +5,8 @@
 #include "link/sysex.h"
 
 #include <span>
+#include <stdexcept>
+#include <string>
 
 namespace kzm1 {
 
@@ -89,10 +91,21 @@ bool Midi7d::isWindowAnswer(uint8_t command) {
   return r == Row::Window || r == Row::SpeakerNames;
 }
 
-bool Midi7d::setHandler(uint8_t command, AnswerHandler handler) {
-  if (!isWindowAnswer(command)) return false;
+std::vector<uint8_t> Midi7d::windowAnswers() {
+  std::vector<uint8_t> commands;
+  for (int c = 0; c < 256; ++c)
+    if (isWindowAnswer(uint8_t(c))) commands.push_back(uint8_t(c));
+  return commands;
+}
+
+Registration Midi7d::handle(uint8_t command, AnswerHandler handler) {
+  const std::string which = QByteArray::number(command, 16).toUpper().toStdString();
+  if (!isWindowAnswer(command))
+    throw std::logic_error("no handler can take the answer 0x" + which);
+  if (!handler) throw std::logic_error("an empty handler for the answer 0x" + which);
+  if (handlers_[command]) throw std::logic_error("the answer 0x" + which + " is handled already");
   handlers_[command] = std::move(handler);
-  return true;
+  return Registration([this, command] { handlers_[command] = nullptr; });
 }
 
 QByteArray Midi7d::parsemidi7d(const SysexMessage& message) {

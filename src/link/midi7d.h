@@ -5,15 +5,17 @@
 //
 // Dispatch: the answers that carry names, keys, the version, the front-panel
 // reports and the like go to a handler that the main window or a page editor
-// registers for the command with setHandler(); the array answers fill the
-// unit image here. Either way the log name of the answer comes from here.
+// registers for the command with handle(); the array answers fill the unit
+// image here. Either way the log name of the answer comes from here.
 
+#include "foundation/registration.h"
 #include "link/sysex_message.h"
 
 #include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kzm1 {
 
@@ -54,11 +56,14 @@ public:
   // Acts on a received message (at least five bytes) and returns its log name.
   QByteArray parsemidi7d(const SysexMessage& message);
 
-  // Registers the window's or an editor's handler for a received command.
-  // Only the commands whose answer the window handles take one (see
-  // isWindowAnswer); returns false for the others. An empty handler removes it.
-  bool setHandler(uint8_t command, AnswerHandler handler);
+  // Registers the window's or an editor's handler for a received command,
+  // until the returned handle goes. Only the commands whose answer the window
+  // handles take one (isWindowAnswer), one handler at a time: anything else is
+  // a programming error and throws std::logic_error.
+  [[nodiscard]] Registration handle(uint8_t command, AnswerHandler handler);
   static bool isWindowAnswer(uint8_t command);
+  // Every command isWindowAnswer accepts.
+  static std::vector<uint8_t> windowAnswers();
 
   // The poll countdown of the main window's tick: counts `timer7d` down and,
   // when it drops below 0, reloads it with 20 and returns true (a poll turn).

@@ -81,7 +81,7 @@ MidiIo::MidiIo(Link& link) : QWidget(nullptr), link_(link) {
     return QVariant();
   });
   midiin1_->setEventHandler(QStringLiteral("threadrun"), [this](const QVariantList&) {
-    miditimer1_->setRepeating(true);
+    if (link_.pollTimer) miditimer1_->setRepeating(true);
     return QVariant();
   });
   for (EventSource* list :

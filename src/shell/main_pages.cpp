@@ -1,7 +1,7 @@
 // The page switch, the buttons below the pages and the window's sizing for
 // the Meters page.
 
-#include "form/check_box.h"
+#include "form/pages.h"
 #include "form/tab_panel.h"
 #include "foundation/config.h"
 #include "foundation/error_policy.h"
@@ -20,55 +20,57 @@ namespace {
 constexpr int32_t kMeterSizes[4] = {10, 15, 20, 25};
 }
 
+namespace {
+
+// A page the shell serves: it arms the load sequence, makes the requests it
+// is given on coming into view, and runs the next upload step on its poll
+// turn; the Meters page asks for meter data instead and its send button
+// sends the names.
+class ShellPage final : public PageContract {
+public:
+  ShellPage(Main& main, int32_t page) : main_(main), page_(page) {}
+  int32_t page() const override { return page_; }
+  bool armsLoadSequence() const override { return true; }
+  void shown() override {
+    if (page_ == Main::kConnect) main_.unitLink().midi7e.cmd7e(kRevisionRequest);
+  }
+  QString ksendCaption() const override { return {}; }
+  void ksend() override {
+    // The Meters page's button has no caption but sends the names as the
+    // Names page's does.
+    if (page_ == Main::kMeters) main_.editors().Sendnames();
+  }
+  void pollTurn() override {
+    Midi7d& d = main_.unitLink().midi7d;
+    if (page_ == Main::kMeters)
+      d.cmd7d(kMeterDataRequest);
+    else
+      d.chkmidi7d();
+  }
+
+private:
+  static constexpr uint8_t kRevisionRequest = 0x11;  // 0x7E
+  static constexpr uint8_t kMeterDataRequest = 0x30; // 0x7D
+  Main& main_;
+  int32_t page_;
+};
+
+} // namespace
+
+void Main::makeShellPages() {
+  for (int32_t p = 0; p < kPageCount; ++p) shellPages_[size_t(p)] = std::make_unique<ShellPage>(*this, p);
+}
+
 void Main::TabPanel1_Change() {
   Link& link = unitLink();
   const int32_t p = tab_->value();
+  PageContract& page = pageContract(p);
 
-  if (p == kPreset) {
-    const auto* box = find<CheckBox>("cbsendtrims");
-    link.midi7d.fsendtrims = box && box->value();
-  } else {
+  if (page.armsLoadSequence()) {
     if (kstate == 0) kstate = 1;
     link.midi7d.fsendtrims = true;
   }
-
-  QString caption;
-  switch (p) {
-  case kConnect:
-    link.midi7e.cmd7e(0x11);
-    break;
-  case kUserKeys:
-    caption = QStringLiteral("Send Keys only to KZM-1");
-    break;
-  case kNames:
-    caption = QStringLiteral("Send Names only to KZM-1");
-    break;
-  case kCues:
-    editors().Setcuenames();
-    link.midi7d.cmd7d(0x31);
-    caption = QStringLiteral("Send to KZM-1");
-    break;
-  case kAuto:
-    editors().init_automute();
-    break;
-  case kRavon: {
-    link.midi7d.cmd7d(0x2C);
-    const auto* test = find<CheckBox>("cbtest");
-    const bool testMode = test && test->value();
-    setShown("gblisten", testMode);
-    setShown("gbgptest", testMode);
-    break;
-  }
-  case kLumex:
-    caption = QStringLiteral("Send Names to KZM-1");
-    break;
-  case kCal:
-    editors().updcalspeak();
-    caption = QStringLiteral("Save to file");
-    break;
-  default:
-    break;
-  }
+  page.shown();
 
   if (p == kMeters) {
     Mresize();
@@ -83,35 +85,13 @@ void Main::TabPanel1_Change() {
 
   const int32_t available = availableHeight();
   for (int32_t i = 0; i < 4; ++i)
-    if (auto* button = find<QWidget>("ksize", i))
-      button->setVisible(p == kMeters && 272 * kMeterSizes[i] / 10 + 104 < available);
+    find<QWidget>("ksize", i)->setVisible(p == kMeters && 272 * kMeterSizes[i] / 10 + 104 < available);
 
-  if (auto* send = find<QPushButton>("ksend")) send->setText(caption);
+  find<QPushButton>("ksend")->setText(page.ksendCaption());
   last_page = p;
 }
 
-void Main::ksend_Action() {
-  switch (tab_->value()) {
-  case kUserKeys:
-    editors().Sendkeys();
-    break;
-  case kNames:
-  case kMeters:
-  case kLumex:
-    // The Meters page's button has no caption but sends the names as the
-    // Names page's does; the Lumex page's says it sends them.
-    editors().Sendnames();
-    break;
-  case kCues:
-    unitLink().midi7d.midistring7d(s_cues, 0x32);
-    break;
-  case kCal:
-    editors().User2file();
-    break;
-  default:
-    break;
-  }
-}
+void Main::ksend_Action() { pageContract(tab_->value()).ksend(); }
 
 void Main::ksize_Action(int32_t index) {
   metersize = at(kMeterSizes, index);
@@ -119,9 +99,8 @@ void Main::ksize_Action(int32_t index) {
 }
 
 void Main::Mresize() {
-  if (tft_) tft_->setmetersize(metersize);
-  if (const auto* screen = find<QWidget>("tft"))
-    setContentSize({std::max(defaultwidth, screen->width() + 42), screen->height() + 100});
+  tft_->setmetersize(metersize);
+  setContentSize({std::max(defaultwidth, tft_->width() + 42), tft_->height() + 100});
   config::putint("metersize", metersize);
 }
 

@@ -14,6 +14,14 @@ namespace kzm1 {
 
 namespace {
 
+// The unit's answer with its version and type, and its front-panel reports.
+constexpr uint8_t kVersionAnswer = 0x08;
+constexpr uint8_t kMetersReport = 0x40;
+constexpr uint8_t kPeakReport = 0x41;
+constexpr uint8_t kStatusReport = 0x42;
+constexpr uint8_t kSetupReport = 0x43;
+constexpr uint8_t kGpioReport = 0x45;
+
 // The payload of a received 0x7D message, from after its command to before its F7.
 std::span<const uint8_t> payloadOf(const SysexMessage& message, QByteArray& keep) {
   keep = message.payload();
@@ -22,11 +30,11 @@ std::span<const uint8_t> payloadOf(const SysexMessage& message, QByteArray& keep
 
 } // namespace
 
-void Main::registerAnswers(Link& link, bool on) {
+void Main::registerAnswers(Link& link) {
   Midi7d& d = link.midi7d;
   using Handler = Midi7d::AnswerHandler;
   const auto reg = [&](uint8_t command, Handler handler) {
-    d.setHandler(command, on ? std::move(handler) : Handler());
+    answers_ << d.handle(command, std::move(handler));
   };
   const auto report = [this](void (Main::*decode)(Payload)) {
     return [this, decode](const SysexMessage& m) {
@@ -34,12 +42,12 @@ void Main::registerAnswers(Link& link, bool on) {
       (this->*decode)(payloadOf(m, bytes));
     };
   };
-  reg(0x08, [this](const SysexMessage& m) { Updkbdversion(m); });
-  reg(0x40, report(&Main::Updmeters));
-  reg(0x41, report(&Main::Updpeak));
-  reg(0x42, report(&Main::Updstatus));
-  reg(0x43, report(&Main::Updsetup));
-  reg(0x45, report(&Main::Setgpio));
+  reg(kVersionAnswer, [this](const SysexMessage& m) { Updkbdversion(m); });
+  reg(kMetersReport, report(&Main::Updmeters));
+  reg(kPeakReport, report(&Main::Updpeak));
+  reg(kStatusReport, report(&Main::Updstatus));
+  reg(kSetupReport, report(&Main::Updsetup));
+  reg(kGpioReport, report(&Main::Setgpio));
 }
 
 void Main::Updmeters(Payload payload) {
@@ -115,27 +123,27 @@ bool Main::tft_getButtonEnabled() const {
 void Main::registerScreenQueries() {
   MethodRegistry& m = methods_;
   const auto arg = [](const QVariantList& args, int i) { return args.value(i).toInt(); };
-  m.add(QStringLiteral("tft_getuserlables"), [this, arg](QObject*, const QVariantList& a) {
+  own_ << m.add(QStringLiteral("tft_getuserlables"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getuserlables(arg(a, 0), a.value(1).toBool()));
   });
-  m.add(QStringLiteral("tft_getspeakerchanels"), [this, arg](QObject*, const QVariantList& a) {
+  own_ << m.add(QStringLiteral("tft_getspeakerchanels"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getspeakerchanels(arg(a, 0)));
   });
-  m.add(QStringLiteral("tft_getinputlables"), [this, arg](QObject*, const QVariantList& a) {
+  own_ << m.add(QStringLiteral("tft_getinputlables"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getinputlables(arg(a, 0)));
   });
-  m.add(QStringLiteral("tft_getQoutLables"), [this, arg](QObject*, const QVariantList& a) {
+  own_ << m.add(QStringLiteral("tft_getQoutLables"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getQoutLables(arg(a, 0)));
   });
-  m.add(QStringLiteral("tft_showerror"), [this](QObject*, const QVariantList& a) {
+  own_ << m.add(QStringLiteral("tft_showerror"), [this](QObject*, const QVariantList& a) {
     tft_showerror(a.value(0).toString());
     return QVariant();
   });
-  m.add(QStringLiteral("tft_getKZM1type"),
+  own_ << m.add(QStringLiteral("tft_getKZM1type"),
         [this](QObject*, const QVariantList&) { return QVariant(tft_getKZM1type()); });
-  m.add(QStringLiteral("tft_getKZMname"),
+  own_ << m.add(QStringLiteral("tft_getKZMname"),
         [this](QObject*, const QVariantList&) { return QVariant(tft_getKZMname()); });
-  m.add(QStringLiteral("tft_getButtonEnabled"),
+  own_ << m.add(QStringLiteral("tft_getButtonEnabled"),
         [this](QObject*, const QVariantList&) { return QVariant(tft_getButtonEnabled()); });
 }
 

@@ -11,19 +11,10 @@ void Main::Timer() {
   Link& link = unitLink();
   Midi7d& d = link.midi7d;
   if (d.countPoll()) {
-    // A poll turn, about once a second: meter data on the Meters page,
-    // nothing on the Ravon page (its turn belongs to the GPIO test, and the
-    // upload waits), the next upload step anywhere else.
-    switch (tab_ ? tab_->value() : kConnect) {
-    case kMeters:
-      d.cmd7d(0x30);
-      break;
-    case kRavon:
-      break;
-    default:
-      d.chkmidi7d();
-      break;
-    }
+    // A poll turn, about once a second, is the page's: meter data on the
+    // Meters page, the GPIO test's on the Ravon page (the upload waits on
+    // both), the next upload step anywhere else.
+    pageContract(tab_->value()).pollTurn();
     return;
   }
   // The Lumex countdowns: a change goes out on the second tick without a

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <stdexcept>
 
 namespace kzm1 {
 
@@ -35,27 +36,31 @@ QByteArray joinNames(std::initializer_list<const char*> names) {
 } // namespace
 
 Main& Main::instance() {
-  if (!g_main) new Main;
+  if (!g_main) throw NilObjectError("there is no main window");
   return *g_main;
 }
 
 Main* Main::current() { return g_main; }
 
-void Main::destroyInstance() { delete g_main; }
-
-Main::Main() : content_(new QWidget) {
-  g_main = this;
+Main::Main(KindRegistry kinds) : kinds_(std::move(kinds)), content_(new QWidget) {
+  if (g_main) throw std::logic_error("a second main window");
   Layout();
   CreateControls();
-  tab_ = form_->get<TabPanel>(QStringLiteral("TabPanel1"));
+  tab_ = find<TabPanel>("TabPanel1");
   lstate_ = find<QLabel>("lstate");
   tft_ = find<tftscreen>("tft");
+  makeShellPages();
   registerMethods();
+  g_main = this;
 }
 
 Main::~Main() {
+  // The parts first: their methods and answer handlers go with them.
+  while (!parts_.empty()) parts_.pop_back();
+  editors_ = nullptr;
+  own_.clear();
+  answers_.clear();
   if (link_) {
-    registerAnswers(*link_, false);
     WindowHooks& h = link_->hooks;
     if (h.state == &stateHook_) h.state = nullptr;
     if (h.progress == messw_.get()) h.progress = nullptr;
@@ -80,20 +85,39 @@ void Main::Layout() {
   setMaximumSize(32000, 32000);
   setCentralWidget(content_);
   content_->setObjectName(QStringLiteral("main"));
-  form_ = std::make_unique<Form>(content_, methods_);
+  form_ = std::make_unique<Form>(content_, methods_, kinds_);
   setContentSize(QSize(kContentWidth, kContentHeight));
 }
 
 void Main::CreateControls() { form_->build(mainWindowDesigns()); }
 
 void Main::attachLink(Link& link) {
-  if (link_) registerAnswers(*link_, false);
+  if (link_) throw std::logic_error("the window has its link already");
   link_ = &link;
   link.hooks.state = &stateHook_;
   link.hooks.progress = &progress();
   link.hooks.status = this;
   link.hooks.readouts = this;
-  registerAnswers(link, true);
+  registerAnswers(link);
+}
+
+void Main::remove(QObject* part) {
+  for (auto it = parts_.begin(); it != parts_.end(); ++it)
+    if (it->get() == part) {
+      const std::unique_ptr<QObject> gone = std::move(*it);
+      parts_.erase(it);
+      return;
+    }
+}
+
+EditorServices& Main::editors() const {
+  if (!editors_) throw NilObjectError("the window has no editors");
+  return *editors_;
+}
+
+PageContract& Main::pageContract(int32_t page) const {
+  if (PageContract* editor = editors().pageEditor(page)) return *editor;
+  return *at(shellPages_, page);
 }
 
 Link& Main::unitLink() const {
@@ -108,16 +132,16 @@ messw& Main::progress() {
 
 void Main::registerMethods() {
   MethodRegistry& m = methods_;
-  m.add(QStringLiteral("Timer1_Action"), [this](QObject*) { Timer1_Action(); });
-  m.add(QStringLiteral("TabPanel1_Change"), [this](QObject*) { TabPanel1_Change(); });
-  m.add(QStringLiteral("ksend_Action"), [this](QObject*) { ksend_Action(); });
-  m.add(QStringLiteral("kclose_Action"), [this](QObject*) { kclose_Action(); });
-  m.add(QStringLiteral("ksize_Action"),
-        [this](QObject* sender) { ksize_Action(controlIndex(sender)); });
-  m.add(QStringLiteral("showmidi_action"), [this](QObject*) { showmidi_action(); });
-  m.add(QStringLiteral("showmidi_open1"), [this](QObject*) { showmidi_open1(); });
-  m.add(QStringLiteral("kview_Action"), [this](QObject*) { kview_Action(); });
-  m.add(QStringLiteral("kreadeprom_Action"), [this](QObject*) { kreadeprom_Action(); });
+  own_ << m.add(QStringLiteral("Timer1_Action"), [this](QObject*) { Timer1_Action(); })
+       << m.add(QStringLiteral("TabPanel1_Change"), [this](QObject*) { TabPanel1_Change(); })
+       << m.add(QStringLiteral("ksend_Action"), [this](QObject*) { ksend_Action(); })
+       << m.add(QStringLiteral("kclose_Action"), [this](QObject*) { kclose_Action(); })
+       << m.add(QStringLiteral("ksize_Action"),
+                [this](QObject* sender) { ksize_Action(controlIndex(sender)); })
+       << m.add(QStringLiteral("showmidi_action"), [this](QObject*) { showmidi_action(); })
+       << m.add(QStringLiteral("showmidi_open1"), [this](QObject*) { showmidi_open1(); })
+       << m.add(QStringLiteral("kview_Action"), [this](QObject*) { kview_Action(); })
+       << m.add(QStringLiteral("kreadeprom_Action"), [this](QObject*) { kreadeprom_Action(); });
   registerScreenQueries();
   MenuRouter::instance().setWindowHandler(this, QStringLiteral("ViewComms"),
                                           [this] { return ViewComms_Action(); });
@@ -194,12 +218,11 @@ void Main::kclose_Action() { QCoreApplication::quit(); }
 
 void Main::showmidi_action() {
   unitLink().midiio().togvisible();
-  if (auto* key = find<qzkey>("showmidi")) key->setFocus();
+  find<qzkey>("showmidi")->setFocus();
 }
 
 void Main::showmidi_open1() {
   auto* key = find<qzkey>("showmidi");
-  if (!key) return;
   key->setcolor(QStringLiteral("red"));
   key->lit = true;
   key->setcaption(QStringLiteral("Midi Not Enabled"));
@@ -207,17 +230,17 @@ void Main::showmidi_open1() {
 
 void Main::kview_Action() {
   unitLink().midiio().togvisible();
-  if (auto* button = find<QWidget>("kview")) button->setFocus();
+  find<QWidget>("kview")->setFocus();
 }
 
 void Main::kreadeprom_Action() { unitLink().midi7e.cmd7e(0x11); }
 
 void Main::setCorerev(const QByteArray& text) {
-  if (auto* label = find<QLabel>("corerev")) label->setText(fromBytes(text));
+  find<QLabel>("corerev")->setText(fromBytes(text));
 }
 
 void Main::setMainrev(const QByteArray& text) {
-  if (auto* label = find<QLabel>("mainrev")) label->setText(fromBytes(text));
+  find<QLabel>("mainrev")->setText(fromBytes(text));
 }
 
 void Main::setIpAddress(const QByteArray& text) { showIpAddress(*this, text); }

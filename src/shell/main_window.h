@@ -3,11 +3,14 @@
 // methods their events reach, and its opening. Window coordinates start at
 // the content area's top-left corner, below the menu bar.
 //
-// One instance, reached through instance(). Creating it builds every control
-// of the design (the control kinds of the layers above the form must be
-// registered first); attachLink() hands it the unit link, whose hooks it then
-// serves and whose answers it takes; open() runs the controls' Opens and
-// after them the window's own Open, Event_Open().
+// One instance, reached through instance(); the program's assembly
+// (editors/assembly.h) makes it. Creating it builds every control of the
+// design from the window's own kind registry, which holds every layer's
+// control kinds; attachLink() hands it the unit link, whose hooks it then
+// serves and whose answers it takes; install() takes the parts the layers
+// above add (the network page, the editors), which go first when the window
+// goes, so that what they registered goes before the registries; open() runs
+// the controls' Opens and after them the window's own Open, Event_Open().
 //
 // The shell's parts live in their own files: the tick and the page switch
 // (main_tick.cpp, main_pages.cpp), the load sequence (load_sequence.cpp), the
@@ -15,10 +18,13 @@
 // screen's queries (main_screen.cpp).
 
 #include "form/form.h"
+#include "form/kind_registry.h"
 #include "form/method_registry.h"
+#include "foundation/registration.h"
 #include "link/sysex_message.h"
 #include "link/window_hooks.h"
 #include "shell/editor_services.h"
+#include "shell/page_contract.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,9 +33,11 @@
 #include <QSize>
 #include <QVariant>
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QLabel;
 
@@ -47,14 +55,13 @@ public:
   static constexpr int kContentWidth = 774;
   static constexpr int kContentHeight = 683;
 
-  // The one window, created on first use.
+  // The one window; throws NilObjectError while there is none.
   static Main& instance();
   // The window while one exists, else nullptr.
   static Main* current();
-  // Deletes the window (at the end of the run, and between tests).
-  static void destroyInstance();
 
-  Main();
+  // Builds the window's controls with these kinds.
+  explicit Main(KindRegistry kinds);
   ~Main() override;
 
   // Serves the link's window hooks (state, progress window, link status,
@@ -74,25 +81,37 @@ public:
   Form& form() { return *form_; }
   const Form& form() const { return *form_; }
   MethodRegistry& methods() { return methods_; }
+  const KindRegistry& kinds() const { return kinds_; }
 
-  // The window's controls by name, and array members by name and index.
-  QObject* control(const QString& name) const { return form_->control(name); }
-  QObject* control(const QString& name, int32_t index) const { return form_->control(name, index); }
-  template <class T> T* get(const QString& name) const { return form_->get<T>(name); }
-  template <class T> T* get(const QString& name, int32_t index) const {
-    return form_->get<T>(name, index);
+  // The window's controls by name, and array members by name and index: the
+  // form's checked lookup (nullptr only for a control of a page still to come).
+  template <class T = QObject> T* find(const QString& name, int32_t index = kNoIndex) const {
+    return form_->find<T>(name, index);
   }
   TabPanel* TabPanel1() const;
+
+  // Takes a part the layers above add to the window; it goes first when the
+  // window goes. remove() deletes one now.
+  template <class T> T& install(std::unique_ptr<T> part) {
+    T& p = *part;
+    parts_.push_back(std::move(part));
+    return p;
+  }
+  void remove(QObject* part);
+  const std::vector<std::unique_ptr<QObject>>& parts() const { return parts_; }
 
   // The content area and its size (the window's width and height).
   QWidget* content() const { return content_; }
   QSize contentSize() const;
   void setContentSize(const QSize& size);
 
-  // The page editors' services the shell calls; never null (a do-nothing
-  // stand-in until the editors install theirs).
-  EditorServices& editors() const { return editors_ ? *editors_ : noEditors_; }
+  // The page editors' services the shell calls; throws NilObjectError before
+  // the editors are installed.
+  EditorServices& editors() const;
   void setEditors(EditorServices* editors) { editors_ = editors; }
+  bool hasEditors(const EditorServices* editors) const { return editors_ == editors; }
+  // What serves a page (a tab value): its editor, or the shell's own part.
+  PageContract& pageContract(int32_t page) const;
 
   // The progress window, made on first use and kept for the run.
   messw& progress();
@@ -222,6 +241,8 @@ public:
   int32_t user8kmax = 0;            // the last key-function number received
 
 private:
+  // The pages the shell serves itself (main_pages.cpp).
+  void makeShellPages();
   // Applies the window's own design.
   void Layout();
   // Builds the controls of the design.
@@ -231,16 +252,9 @@ private:
   // Registers the window's methods that its controls' events reach.
   void registerMethods();
   void registerScreenQueries();
-  // Registers the window's answers with the link's dispatch, or removes them.
-  void registerAnswers(Link& link, bool on);
+  // Registers the window's answers with the link's dispatch.
+  void registerAnswers(Link& link);
 
-  // Controls by name; nullptr where the page that holds them is not built.
-  template <class T> T* find(const char* name) const {
-    return form_->get<T>(QString::fromLatin1(name));
-  }
-  template <class T> T* find(const char* name, int32_t index) const {
-    return form_->get<T>(QString::fromLatin1(name), index);
-  }
   void setShown(const char* name, bool shown);
   void setArrayShown(const char* name, int32_t count, bool shown);
   // The text of a list's cell, "" where the list, the row or the column is missing.
@@ -276,10 +290,16 @@ private:
   QPointer<tftscreen> tft_;
 
   EditorServices* editors_ = nullptr;
-  mutable EditorServices noEditors_;
+  std::array<std::unique_ptr<PageContract>, 12> shellPages_;
+  KindRegistry kinds_;
   MethodRegistry methods_;
+  Registrations own_;     // the window's methods
+  Registrations answers_; // the window's answers in the link's dispatch
   QWidget* content_;
   std::unique_ptr<Form> form_;
+  // Declared last, so they go first: what they registered goes before the
+  // registries above.
+  std::vector<std::unique_ptr<QObject>> parts_;
   bool opened_ = false;
 };
 

@@ -26,15 +26,16 @@ namespace {
 class NetworkPage final : public QObject, public UdpWindow {
 public:
   NetworkPage(Main& main, Link& link, const NetworkOptions& options)
-      : QObject(&main), main_(main), link_(link), udp_(*this, options.targets),
+      : main_(main), link_(link), udp_(*this, options.targets),
         interfaces_(options.interfaces) {
     if (!interfaces_) {
       ownInterfaces_ = std::make_unique<SystemNetworkInterfaces>();
       interfaces_ = ownInterfaces_.get();
     }
-    setObjectName(QStringLiteral("networkPage"));
     link_.hooks.udp = &udp_;
     registerMethods();
+    installSetIpPage(main, link, registrations_);
+    if (options.socket) socketControl().setSocket(options.socket());
   }
 
   ~NetworkPage() override {
@@ -51,26 +52,26 @@ public:
 
 private:
   template <class T> T& control(const char* name) const {
-    T* c = main_.get<T>(QString::fromLatin1(name));
-    if (!c) throw NilObjectError(name);
-    return *c;
+    return *main_.find<T>(QString::fromLatin1(name));
   }
   UDPSocket1Control& socketControl() const { return control<UDPSocket1Control>("UDPSocket1"); }
 
   void registerMethods() {
     MethodRegistry& m = main_.methods();
-    m.add(QStringLiteral("net_Open"), [this](QObject*) { net_Open(); });
-    m.add(QStringLiteral("scan_Action"), [this](QObject*) { scan_Action(); });
-    m.add(QStringLiteral("net_Change"), [this](QObject*) { net_Change(); });
-    m.add(QStringLiteral("ksend1_Action"), [this](QObject*) { discover(); });
-    m.add(QStringLiteral("UDPSocket1_DataAvailable"),
-          [this](QObject*) { UDPSocket1_DataAvailable(); });
-    m.add(QStringLiteral("UDPSocket1_Error"), [this](QObject*) { udp_.socketError(); });
-    m.add(QStringLiteral("lbdiscover_CellClick"), [this](QObject*, const QVariantList& args) {
-      return QVariant(lbdiscover_CellClick(args.value(0).toInt()));
-    });
-    m.add(QStringLiteral("comtype_Action"),
-          [this](QObject* sender) { comtype_Action(controlIndex(sender)); });
+    registrations_
+        << m.add(QStringLiteral("net_Open"), [this](QObject*) { net_Open(); })
+        << m.add(QStringLiteral("scan_Action"), [this](QObject*) { scan_Action(); })
+        << m.add(QStringLiteral("net_Change"), [this](QObject*) { net_Change(); })
+        << m.add(QStringLiteral("ksend1_Action"), [this](QObject*) { discover(); })
+        << m.add(QStringLiteral("UDPSocket1_DataAvailable"),
+                 [this](QObject*) { UDPSocket1_DataAvailable(); })
+        << m.add(QStringLiteral("UDPSocket1_Error"), [this](QObject*) { udp_.socketError(); })
+        << m.add(QStringLiteral("lbdiscover_CellClick"),
+                 [this](QObject*, const QVariantList& args) {
+                   return QVariant(lbdiscover_CellClick(args.value(0).toInt()));
+                 })
+        << m.add(QStringLiteral("comtype_Action"),
+                 [this](QObject* sender) { comtype_Action(controlIndex(sender)); });
   }
 
   // Appends "N/W-0", "N/W-1", ... one row per interface of the machine.
@@ -151,13 +152,12 @@ private:
   }
 
   template <class T> T& control(const char* name, int32_t index) const {
-    T* c = main_.get<T>(QString::fromLatin1(name), index);
-    if (!c) throw NilObjectError(name);
-    return *c;
+    return *main_.find<T>(QString::fromLatin1(name), index);
   }
 
   Main& main_;
   Link& link_;
+  Registrations registrations_;
   UdpLink udp_;
   NetworkInterfaces* interfaces_;
   std::unique_ptr<NetworkInterfaces> ownInterfaces_;
@@ -166,16 +166,14 @@ private:
 
 } // namespace
 
-void registerNetworkKinds() {
-  KindRegistry& r = KindRegistry::instance();
-  r.add(QStringLiteral("lbenet"), [] { return static_cast<QObject*>(new lbenet); });
-  r.add(QStringLiteral("UDPSocket"), [] { return static_cast<QObject*>(new UDPSocket1Control); });
+void registerNetworkKinds(KindRegistry& kinds) {
+  kinds.add(QStringLiteral("lbenet"), [] { return static_cast<QObject*>(new lbenet); });
+  kinds.replace(QStringLiteral("UDPSocket"),
+                [] { return static_cast<QObject*>(new UDPSocket1Control); });
 }
 
 void installNetworkPage(Main& main, Link& link, NetworkOptions options) {
-  delete main.findChild<QObject*>(QStringLiteral("networkPage"), Qt::FindDirectChildrenOnly);
-  new NetworkPage(main, link, options);
-  installSetIpPage(main, link);
+  main.install(std::make_unique<NetworkPage>(main, link, options));
 }
 
 } // namespace kzm1

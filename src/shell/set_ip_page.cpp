@@ -18,9 +18,7 @@ constexpr uint8_t kReadAddress = 0x33;
 constexpr uint8_t kSetAddress = 0x34;
 
 template <class T> T& controlOf(Main& main, const char* name) {
-  T* c = main.get<T>(QString::fromLatin1(name));
-  if (!c) throw NilObjectError(name);
-  return *c;
+  return *main.find<T>(QString::fromLatin1(name));
 }
 
 // The four bytes of a field, or none after telling the user which part is
@@ -48,12 +46,13 @@ void ksetip_Action(Main& main, Link& link) {
 
 } // namespace
 
-void installSetIpPage(Main& main, Link& link) {
+void installSetIpPage(Main& main, Link& link, Registrations& owner) {
   Link* l = &link;
   Main* m = &main;
-  main.methods().add(QStringLiteral("kreadip_Action"),
-                     [l](QObject*) { l->midi7e.cmd7e(kReadAddress); });
-  main.methods().add(QStringLiteral("ksetip_Action"), [m, l](QObject*) { ksetip_Action(*m, *l); });
+  owner << main.methods().add(QStringLiteral("kreadip_Action"),
+                              [l](QObject*) { l->midi7e.cmd7e(kReadAddress); })
+        << main.methods().add(QStringLiteral("ksetip_Action"),
+                              [m, l](QObject*) { ksetip_Action(*m, *l); });
 }
 
 void showIpAddress(Main& main, const QByteArray& text) {

@@ -3,6 +3,8 @@
 // the unit's answer fills the two fields, and "Set" sends them back. Both go
 // over MIDI as 0x7E messages.
 
+#include "foundation/registration.h"
+
 #include <QByteArray>
 
 namespace kzm1 {
@@ -10,8 +12,9 @@ namespace kzm1 {
 class Link;
 class Main;
 
-// Registers `kreadip_Action` and `ksetip_Action` (installNetworkPage does).
-void installSetIpPage(Main& main, Link& link);
+// Registers `kreadip_Action` and `ksetip_Action` (installNetworkPage does),
+// for as long as `owner` keeps them.
+void installSetIpPage(Main& main, Link& link, Registrations& owner);
 
 // The unit's 0x7E address answer, for the window's UnitReadouts: the address
 // into `ipaddr`, which is enabled with `ksetip`; the mask into `ipmask`,

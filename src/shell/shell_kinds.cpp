@@ -5,9 +5,9 @@
 
 namespace kzm1 {
 
-void registerShellKinds() {
-  KindRegistry::instance().add(QStringLiteral("tftscreen"),
-                               [] { return static_cast<QObject*>(new tftscreen); });
+void registerShellKinds(KindRegistry& kinds) {
+  kinds.add(QStringLiteral("tftscreen"), [] { return static_cast<QObject*>(new tftscreen); },
+            {{"metersize", 1}, {"adjustvalue", 0}, {"abflag", true}});
 }
 
 } // namespace kzm1

@@ -2,7 +2,10 @@
 
 namespace kzm1 {
 
-// Registers the shell's control kinds (the front-panel screen) with the form.
-void registerShellKinds();
+class KindRegistry;
+
+// Registers the shell's control kinds (the front-panel screen) with the
+// window's kind registry; the network page's come with registerNetworkKinds.
+void registerShellKinds(KindRegistry& kinds);
 
 } // namespace kzm1

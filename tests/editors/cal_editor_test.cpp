@@ -56,7 +56,7 @@ private Q_SLOTS:
     EditorsRig rig;
     if (!stored.isEmpty()) config::putstring("speakcount" + QByteArray::number(set), stored);
     rig.main->speakerset = set;
-    rig.editors->updcalspeak();
+    rig.editors->cal.updcalspeak();
     QCOMPARE(rig.traffic.sent, QByteArrayList{frame7d(0x42, QByteArray(1, char(set)))});
     QCOMPARE(rig.main->speakermax, count);
   }

@@ -144,8 +144,8 @@ private Q_SLOTS:
     EditorsRig rig;
     rig.link.midi7e.autosetup.fill(0xFF);
     rig.editors->init_automute();
-    rig.editors->Setcuenames();
-    rig.editors->updcalspeak();
+    rig.editors->cues.Setcuenames();
+    rig.editors->cal.updcalspeak();
     rig.editors->updcalpage();
     rig.editors->lumex.Setlumex();
     QCOMPARE(rig.dialogs->messages, QStringList());

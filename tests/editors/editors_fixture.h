@@ -1,16 +1,15 @@
 #pragma once
-// The main window with its editors installed on a link whose sends and
-// progress calls are recorded, a dialog recorder, and an empty settings store.
+// The main window as the program's assembly builds it, on a link whose sends
+// and progress calls are recorded, with a dialog recorder, an empty settings
+// store kept in the table only, and the timers stopped.
 
-#include "editors/editor_kinds.h"
+#include "editors/assembly.h"
 #include "editors/editors.h"
-#include "form/form_timer.h"
 #include "foundation/config.h"
 #include "foundation/qzlistbox.h"
 #include "link/midi_timer.h"
 #include "link/midiio.h"
 #include "link/sysex.h"
-#include "shell/shell_kinds.h"
 #include "support/dialog_recorder.h"
 #include "support/scripted_midi_device.h"
 
@@ -44,40 +43,33 @@ struct ProgressCalls final : kzm1::ProgressWindow {
 
 inline QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
+// Empties the settings before the window is built (no file carries them
+// from test to test).
+struct FreshSettings {
+  FreshSettings() { kzm1::config::resetForTests(); }
+  ~FreshSettings() { kzm1::config::resetForTests(); }
+};
+
 struct EditorsRig {
   ScopedDialogRecorder dialogs;
   ScriptedMidiDevice midi; // no ports unless a test adds them
-  kzm1::Link link{midi};
+  FreshSettings settings;
+  kzm1::Assembly assembly{{.device = &midi, .settingsFile = false, .timers = false, .open = false}};
+  kzm1::Link& link = assembly.link();
   SentMessages traffic{link};
   ProgressCalls progress;
-  kzm1::Main* main = nullptr;
-  kzm1::Editors* editors = nullptr;
+  kzm1::Main* main = &assembly.window();
+  kzm1::Editors* editors = &assembly.editors();
 
-  // The window as the program makes it, its timer stopped (tests call what
-  // the ticks would); opened unless `opened` is false.
+  // Opened unless `opened` is false.
   explicit EditorsRig(bool opened = true) {
-    // Settings in the table only: no file carries them from test to test.
-    kzm1::config::resetForTests();
-    kzm1::registerShellKinds();
-    kzm1::registerEditorKinds();
-    main = &kzm1::Main::instance();
-    main->get<kzm1::FormTimer>(QStringLiteral("Timer1"))->setMode(kzm1::FormTimer::Off);
-    main->attachLink(link);
     link.setTraffic(&traffic);
     link.hooks.progress = &progress;
-    editors = &kzm1::installEditors(*main, link);
     if (opened) open();
   }
-  ~EditorsRig() {
-    kzm1::Main::destroyInstance();
-    kzm1::config::resetForTests();
-  }
 
-  // The window's Open; the port window's input poll then runs only when called.
-  void open() {
-    main->open();
-    if (kzm1::MidiIo* io = link.existingMidiio()) io->miditimer1()->setRepeating(false);
-  }
+  // The window's Open.
+  void open() { assembly.open(); }
 
   // A 0x7D answer from the unit, through the link's dispatch.
   void answer(uint8_t command, const QByteArray& payload) {
@@ -85,8 +77,7 @@ struct EditorsRig {
   }
 
   template <class T> T* get(const char* name, int32_t index = kzm1::kNoIndex) const {
-    return index == kzm1::kNoIndex ? main->get<T>(QString::fromLatin1(name))
-                                   : main->get<T>(QString::fromLatin1(name), index);
+    return main->find<T>(QString::fromLatin1(name), index);
   }
   kzm1::qzlistbox& list(const char* name) const { return *get<kzm1::qzlistbox>(name); }
   // Column `column` of every row of a list.

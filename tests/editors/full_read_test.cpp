@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     // The keys now go to the unit as they were read.
     const qsizetype before = r.unit.received.size();
-    rig.editors->Sendkeys();
+    rig.editors->userKeys.Sendkeys();
     QCOMPARE(r.unit.requests().mid(before).value(0).payload, s.userKeys);
   }
 

@@ -115,7 +115,7 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->fileRequests[0].suggestedName, QStringLiteral("KZM1.qzt"));
     QVERIFY(
         readFile(dir.filePath("mine.qzt")).startsWith("[KZM-1]\n-1\t-1\t??\tUnknown\n[KZM2]\n"));
-    rig.editors->User2file();
+    rig.editors->setupFile.User2file();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"mine.qzt"});
     // File > Save: a name holding ".qzt" in any case is kept as chosen.
     QVERIFY(MenuRouter::instance().route(QStringLiteral("FileSave"), rig.main));

@@ -168,7 +168,7 @@ private Q_SLOTS:
       QCOMPARE(rig.get<qzpopup>("puser", 10 + k)->func1, 20 + k < taken ? 21 + k : 99);
     // Received assignments go back out unchanged.
     rig.get<Label>("tkbdversion")->setText(QStringLiteral("5"));
-    rig.editors->Sendkeys();
+    rig.editors->userKeys.Sendkeys();
     if (size == 28) QCOMPARE(rig.traffic.sent.value(0), frame7d(0x04, block));
   }
 
@@ -177,13 +177,13 @@ private Q_SLOTS:
   void sendkeys() {
     EditorsRig rig;
     rig.get<TextField>("GPO3")->setText(QStringLiteral("Talkback1"));
-    rig.editors->Sendkeys();
+    rig.editors->userKeys.Sendkeys();
     QCOMPARE(rig.traffic.sent, QByteArrayList());
     rig.get<Label>("tkbdversion")->setText(QStringLiteral("5"));
     rig.get<qzpopup>("puser", 3)->func1 = 12;
     rig.get<qzpopup>("puser", 3)->func2 = 7;
     rig.get<qzpopup>("puser", 17)->func1 = 4;
-    rig.editors->Sendkeys();
+    rig.editors->userKeys.Sendkeys();
     QByteArray block(28, '\0');
     const int defaults[8] = {23, 28, 25, 26, 19, 24, 5, 20};
     for (int k = 0; k < 8; ++k) block[k] = block[10 + k] = char(defaults[k]);

@@ -5,6 +5,7 @@
 
 #include "form/design_tables.h"
 #include "form/form.h"
+#include "form/kind_registry.h"
 #include "form/method_registry.h"
 
 #include <QStringList>
@@ -15,19 +16,22 @@ namespace kzm1test {
 
 struct FormFixture {
   QWidget window;
+  // The form's own kinds: the program's own classes are made as their base kinds.
+  kzm1::KindRegistry kinds = kzm1::KindRegistry::framework();
   kzm1::MethodRegistry methods;
+  kzm1::Registrations recorders;
   std::unique_ptr<kzm1::Form> form;
   QStringList calls; // "method" or "method[index]" for array members
 
   FormFixture() {
     window.resize(774, 683);
-    form = std::make_unique<kzm1::Form>(&window, methods);
+    form = std::make_unique<kzm1::Form>(&window, methods, kinds);
   }
 
   // Registers methods that record their calls.
   void record(const QStringList& names) {
     for (const QString& name : names)
-      methods.add(name, [this, name](QObject* sender, const QVariantList&) {
+      recorders << methods.add(name, [this, name](QObject* sender, const QVariantList&) {
         const int32_t index = kzm1::controlIndex(sender);
         calls << (index == kzm1::kNoIndex ? name : QStringLiteral("%1[%2]").arg(name).arg(index));
         return QVariant();

@@ -25,24 +25,29 @@ QString nameOf(QObject* o) {
 class FormTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
+  // The checked lookup: a control, or for a name no design has an error,
+  // unless the name is a control of a page still to come.
   void lookup_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("found"); // design spelling, "" for none
+    // Design spelling, "absent" (a control to come), "logic" or "range" (what is thrown).
+    QTest::addColumn<QString>("found");
     const int none = kNoIndex;
     QTest::newRow("single member") << "BevelButton6" << 14 << "BevelButton6";
-    QTest::newRow("index it lacks") << "BevelButton6" << 0 << "";
-    QTest::newRow("array without index") << "BevelButton6" << none << "";
+    QTest::newRow("index it lacks") << "BevelButton6" << 0 << "range";
+    QTest::newRow("array without index") << "BevelButton6" << none << "logic";
     QTest::newRow("other case") << "bevelBUTTON6" << 14 << "BevelButton6";
     QTest::newRow("gnames 0") << "gnames" << 0 << "gnames";
     QTest::newRow("Gnames as gnames 1") << "gnames" << 1 << "Gnames";
     QTest::newRow("Gnames as gnames 3") << "gnames" << 3 << "Gnames";
-    QTest::newRow("gnames 4") << "gnames" << 4 << "";
+    QTest::newRow("gnames 4") << "gnames" << 4 << "range";
     QTest::newRow("plain control") << "SHOWMIDI" << none << "showmidi";
-    QTest::newRow("plain control with an index") << "showmidi" << 0 << "";
-    QTest::newRow("missing name") << "nosuchcontrol" << none << "";
+    QTest::newRow("plain control with an index") << "showmidi" << 0 << "logic";
+    QTest::newRow("typo") << "showmdi" << none << "logic";
     QTest::newRow("window control") << "ksize" << 3 << "ksize";
     QTest::newRow("timer") << "timer1" << none << "Timer1";
+    QTest::newRow("control to come") << "lb_in_cal" << none << "absent";
+    QTest::newRow("array to come") << "LED2" << 7 << "absent";
   }
   void lookup() {
     QFETCH(QString, name);
@@ -50,8 +55,16 @@ private Q_SLOTS:
     QFETCH(QString, found);
     FormFixture f;
     f.build();
-    QObject* o = f.form->control(name, index);
-    if (found.isEmpty()) {
+    if (found == QLatin1String("logic")) {
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, f.form->find(name, index));
+      return;
+    }
+    if (found == QLatin1String("range")) {
+      QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.form->find(name, index));
+      return;
+    }
+    QObject* o = f.form->find(name, index);
+    if (found == QLatin1String("absent")) {
       QCOMPARE(o, nullptr);
       return;
     }
@@ -95,8 +108,8 @@ private Q_SLOTS:
     QCOMPARE(selectors.first(), QStringLiteral("puser[15]"));
     QCOMPARE(selectors.last(), QStringLiteral("puser[9]"));
     for (int i = 0; i < 18; ++i)
-      QCOMPARE(controlIndex(f.form->control(QStringLiteral("puser"), i)), i);
-    QCOMPARE(controlIndex(f.form->control(QStringLiteral("showmidi"))), kNoIndex);
+      QCOMPARE(controlIndex(f.form->find(QStringLiteral("puser"), i)), i);
+    QCOMPARE(controlIndex(f.form->find(QStringLiteral("showmidi"))), kNoIndex);
 
     // A later control lies above an earlier one of the same parent.
     QWidget* back = f.w("back");
@@ -111,7 +124,7 @@ private Q_SLOTS:
   void placedInWindowCoordinates() {
     FormFixture f;
     f.build();
-    auto* tabs = f.form->get<TabPanel>(QStringLiteral("TabPanel1"));
+    auto* tabs = f.form->find<TabPanel>(QStringLiteral("TabPanel1"));
     QCOMPARE(tabs->pageCount(), 12);
     QVERIFY(tabs->page(0)->mapTo(&f.window, QPoint()).y() <= 37);
     QVERIFY(tabs->tabBar()->sizeHint().width() <= 749);
@@ -144,8 +157,8 @@ private Q_SLOTS:
     QCOMPARE(f.w("showmidi")->property("caption").toString(), QStringLiteral("Caption"));
     QCOMPARE(f.w("showmidi")->property("litcolor").value<QColor>(), QColor(0x80, 0xFF, 0x80));
     QCOMPARE(f.w("showmidi")->property("textsize").toInt(), 0);
-    QVERIFY(f.form->get<RadioButton>(QStringLiteral("comtype"), 0)->isChecked());
-    QVERIFY(!f.form->get<RadioButton>(QStringLiteral("comtype"), 1)->isChecked());
+    QVERIFY(f.form->find<RadioButton>(QStringLiteral("comtype"), 0)->isChecked());
+    QVERIFY(!f.form->find<RadioButton>(QStringLiteral("comtype"), 1)->isChecked());
   }
 
   void helpPageText() {
@@ -245,7 +258,7 @@ private Q_SLOTS:
     QVERIFY(f.w("puser", 8)->isHidden());
     QVERIFY(f.form->isShown(f.w("kclose")));
     QVERIFY(!f.form->isShown(f.w("ksize", 0)));
-    f.form->get<TabPanel>(QStringLiteral("TabPanel1"))->setValue(3);
+    f.form->find<TabPanel>(QStringLiteral("TabPanel1"))->setValue(3);
     QVERIFY(f.form->isShown(f.w("lb_names")));
     QVERIFY(!f.form->isShown(f.w("showmidi")));
     QVERIFY(f.form->isShown(f.w("kclose")));
@@ -259,14 +272,14 @@ private Q_SLOTS:
     f.build();
     QCOMPARE(f.calls, QStringList());
 
-    f.form->get<RadioButton>(QStringLiteral("comtype"), 1)->setValue(true);
+    f.form->find<RadioButton>(QStringLiteral("comtype"), 1)->setValue(true);
     QCOMPARE(f.calls, QStringList({"comtype_Action[1]"})); // not for the member it cleared
     f.calls.clear();
-    f.form->get<CheckBox>(QStringLiteral("lumex"))->setValue(true);
-    f.form->get<CheckBox>(QStringLiteral("lumex"))->setValue(false);
+    f.form->find<CheckBox>(QStringLiteral("lumex"))->setValue(true);
+    f.form->find<CheckBox>(QStringLiteral("lumex"))->setValue(false);
     QCOMPARE(f.calls, QStringList({"lumex_Action", "lumex_Action"}));
     f.calls.clear();
-    f.form->get<TabPanel>(QStringLiteral("TabPanel1"))->setValue(2);
+    f.form->find<TabPanel>(QStringLiteral("TabPanel1"))->setValue(2);
     QTest::mouseClick(f.w("kbank"), Qt::LeftButton);
     QCOMPARE(f.calls, QStringList({"TabPanel1_Change", "kbank_Action"}));
   }
@@ -304,7 +317,7 @@ private Q_SLOTS:
     f.build();
     QStringList chain;
     for (QWidget* w :
-         f.form->focusChain(f.form->get<TabPanel>(QStringLiteral("TabPanel1"))->page(2)))
+         f.form->focusChain(f.form->find<TabPanel>(QStringLiteral("TabPanel1"))->page(2)))
       chain << nameOf(w);
     QCOMPARE(chain,
              QStringList({"puser[15]",  "puser[13]",   "puser[12]", "puser[11]",   "puser[10]",
@@ -335,7 +348,7 @@ private Q_SLOTS:
 
 private:
   static int tabsTop(const FormFixture& f) {
-    return f.form->get<TabPanel>(QStringLiteral("TabPanel1"))
+    return f.form->find<TabPanel>(QStringLiteral("TabPanel1"))
         ->page(1)
         ->mapTo(&f.window, QPoint())
         .y();

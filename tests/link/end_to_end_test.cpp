@@ -16,15 +16,16 @@ namespace {
 struct UnitRig : PortRig {
   SimulatedUnit unit{midi};
   std::map<uint8_t, QByteArrayList> answers; // what the window's handlers were given
+  kzm1::Registrations handlers;
 
   UnitRig() {
     remember(unit.portRow(), unit.portRow());
     open();
     // The window's handlers, as the shell and the editors register them:
     // each answer that a read waits for moves it on.
-    for (int c = 0; c < 256; ++c)
-      link->midi7d.setHandler(uint8_t(c), [this, c](const kzm1::SysexMessage& m) {
-        answers[uint8_t(c)] << m.bytes();
+    for (uint8_t c : kzm1::Midi7d::windowAnswers())
+      handlers << link->midi7d.handle(c, [this, c](const kzm1::SysexMessage& m) {
+        answers[c] << m.bytes();
         if (c != 0x34 || m.byte(4) == 127) window.advanceKstate();
       });
   }

@@ -114,8 +114,9 @@ private Q_SLOTS:
     ModuleRig rig;
     kzm1::Midi7d& d = rig.link->midi7d;
     QList<QByteArray> handled;
-    for (int c = 0; c < 256; ++c)
-      d.setHandler(uint8_t(c), [&](const kzm1::SysexMessage& m) { handled << m.bytes(); });
+    kzm1::Registrations handlers;
+    for (uint8_t c : kzm1::Midi7d::windowAnswers())
+      handlers << d.handle(c, [&](const kzm1::SysexMessage& m) { handled << m.bytes(); });
 
     const QByteArray message = SimulatedUnit::frame7d(uint8_t(command), hex("0102"));
     QCOMPARE(d.parsemidi7d(kzm1::SysexMessage(message)), name);
@@ -124,11 +125,24 @@ private Q_SLOTS:
     QCOMPARE(rig.window.events, stepZero ? QStringList{"step 0"} : QStringList{});
   }
 
+  // Only window answers take a handler, one at a time, for as long as its
+  // handle lives; anything else is refused loudly.
   void onlyWindowAnswersTakeHandlers() {
     ModuleRig rig;
-    QVERIFY(rig.link->midi7d.setHandler(0x08, [](const kzm1::SysexMessage&) {}));
-    QVERIFY(!rig.link->midi7d.setHandler(0x0A, [](const kzm1::SysexMessage&) {}));
-    QVERIFY(!rig.link->midi7d.setHandler(0x05, [](const kzm1::SysexMessage&) {}));
+    kzm1::Midi7d& d = rig.link->midi7d;
+    int calls = 0;
+    const auto count = [&](const kzm1::SysexMessage&) { ++calls; };
+    const QByteArray version = SimulatedUnit::frame7d(0x08, hex("0501"));
+    {
+      const kzm1::Registration handler = d.handle(0x08, count);
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)d.handle(0x08, count));
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)d.handle(0x0A, count)); // filled here
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)d.handle(0x05, count)); // unknown
+      d.parsemidi7d(kzm1::SysexMessage(version));
+    }
+    d.parsemidi7d(kzm1::SysexMessage(version)); // the handle went: nobody is called
+    QCOMPARE(calls, 1);
+    const kzm1::Registration again = d.handle(0x08, count);
   }
 
   void fills_data() {

@@ -177,7 +177,8 @@ private Q_SLOTS:
     QFETCH(QByteArray, row);
     ModuleRig rig;
     int speakerNames = 0;
-    rig.link->midi7d.setHandler(0x00, [&](const kzm1::SysexMessage&) { ++speakerNames; });
+    const kzm1::Registration handler =
+        rig.link->midi7d.handle(0x00, [&](const kzm1::SysexMessage&) { ++speakerNames; });
     feed(*rig.link, padded(message));
     QCOMPARE(rig.traffic.rows, row.isEmpty() ? QByteArrayList{} : QByteArrayList{row});
     // A message cut before its command must not reach the name handler of 0x00.

@@ -74,7 +74,7 @@ struct ProgressTrace {
 // The window as the program makes it, on the simulated unit.
 struct ProgramRig : ShellRig {
   explicit ProgramRig(std::optional<UnitSetup> setup = UnitSetup::sample())
-      : ShellRig(std::move(setup), Editors::Real) {}
+      : ShellRig(std::move(setup)) {}
 };
 
 // Ticks until the load sequence is idle again (at most `limit` ticks).
@@ -147,7 +147,7 @@ private Q_SLOTS:
     // The selectors took the version (0 to 15) and the type, and were filled
     // again at step 7; the read ended with the Auto and Cal pages.
     for (int i = 0; i < 18; ++i) {
-      const auto* selector = w.get<kzm1::qzpopup>(QStringLiteral("puser"), i);
+      const auto* selector = w.find<kzm1::qzpopup>(QStringLiteral("puser"), i);
       QCOMPARE(selector->version, i < 16 ? 5 : 3);
       QCOMPARE(selector->vorta, 1);
     }

@@ -2,18 +2,15 @@
 // area, the controls' classes, the wiring of every event, opening, and each
 // page painted.
 
-#include "editors/editor_kinds.h"
-#include "editors/editors.h"
+#include "editors/assembly.h"
 #include "editors/qzpopup.h"
-#include "form/design_applier.h"
 #include "form/tab_panel.h"
-#include "form/unimplemented_methods.h"
-#include "link/link.h"
+#include "foundation/config.h"
 #include "shell/main_window.h"
-#include "shell/network_page.h"
-#include "shell/shell_kinds.h"
+#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 #include "support/test_registry.h"
+#include "support/unimplemented_methods.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -24,20 +21,14 @@ using namespace kzm1;
 
 namespace {
 
+// The window as the program assembles it, not yet opened.
 struct Window {
-  Window() {
-    registerShellKinds();
-    registerEditorKinds();
-    registerNetworkKinds();
-    main = &Main::instance();
-    main->attachLink(link);
-    installNetworkPage(*main, link);
-    installEditors(*main, link);
-  }
-  ~Window() { Main::destroyInstance(); }
+  Window() { config::resetForTests(); }
+  ~Window() { config::resetForTests(); }
+  kzm1test::ScopedDialogRecorder dialogs;
   kzm1test::NullMidiDevice midi;
-  Link link{midi};
-  Main* main;
+  Assembly assembly{{.device = &midi, .settingsFile = false, .timers = false, .open = false}};
+  Main* main = &assembly.window();
 };
 
 QColor pixelAt(const QImage& image, const QWidget* content, const QWidget* window, QPoint p) {
@@ -68,14 +59,14 @@ private Q_SLOTS:
   void controlClasses() {
     Window w;
     QCOMPARE(w.main->form().fallbacks(), QStringList());
-    for (int i = 0; i < 18; ++i) QVERIFY(w.main->get<qzpopup>(QStringLiteral("puser"), i));
+    for (int i = 0; i < 18; ++i) QVERIFY(w.main->find<qzpopup>(QStringLiteral("puser"), i));
     for (QObject* o : w.main->form().controls()) {
       const ControlDesign* d = w.main->form().design(o);
       if (auto* source = dynamic_cast<EventSource*>(o))
         for (const char* e : d->events)
           QVERIFY2(source->eventNames().contains(QString::fromLatin1(e), Qt::CaseInsensitive),
                    qPrintable(QStringLiteral("%1 %2").arg(o->objectName(), e)));
-      for (const OwnField& f : ownDesignDefaults(QString::fromLatin1(d->kind)))
+      for (const OwnField& f : w.main->kinds().designDefaults(QString::fromLatin1(d->kind)))
         QVERIFY2(o->metaObject()->indexOfProperty(f.name) >= 0, f.name);
     }
   }
@@ -84,7 +75,7 @@ private Q_SLOTS:
   // methods still to come; the list names only wired, unregistered methods.
   void everyWiredEventHasAMethod() {
     Window w;
-    const QStringList& pending = unimplementedMethods();
+    const QStringList& pending = kzm1test::unimplementedMethods();
     QSet<QString> wired;
     for (QObject* o : w.main->form().controls()) {
       const ControlDesign* d = w.main->form().design(o);
@@ -104,26 +95,19 @@ private Q_SLOTS:
   void opening() {
     Window w;
     QCOMPARE(w.main->userversion, 0);
-    int knobQueries = 0;
-    w.main->methods().add(QStringLiteral("puser_getknob"), [&](QObject*, const QVariantList& args) {
-      ++knobQueries;
-      return QVariant(args.value(0).toInt() < 2 ? QByteArray("Vol") : QByteArray());
-    });
-    w.main->open();
-    w.main->open(); // only once
+    w.assembly.open();
+    w.assembly.open(); // only once
     QCOMPARE(w.main->isOpen(), true);
     QCOMPARE(w.main->userversion, 5);
-    // The selector's own Open, the unit-type set-up's Setvorta and the window's Setlist.
-    QCOMPARE(knobQueries, 3 * 101);
-    QCOMPARE(w.main->get<qzpopup>(QStringLiteral("puser"), 15)->listCount(), 2);
-    QCOMPARE(w.main->get<qzpopup>(QStringLiteral("puser"), 0)->func1, 23);
+    // The knob selector lists the knob functions; the others keep their defaults.
+    QCOMPARE(w.main->find<qzpopup>(QStringLiteral("puser"), 15)->listCount(), 10);
+    QCOMPARE(w.main->find<qzpopup>(QStringLiteral("puser"), 0)->func1, 23);
   }
 
   // Each page builds and paints, offscreen, with its controls in place.
   void pagesPaint() {
     Window w;
-    w.main->open();
-    w.main->show();
+    w.assembly.open();
     QWidget* content = w.main->content();
     QCOMPARE(w.main->contentSize(), QSize(774, 683)); // below the menu bar
     QCOMPARE(content->y(), w.main->menuBar()->height());

@@ -6,9 +6,10 @@
 // are free ones, and the window's socket is wrapped so that a send to any
 // other address fails the test instead of going out.
 
-#include "form/kind_registry.h"
+#include "editors/assembly.h"
 #include "form/radio_button.h"
 #include "form/udp_socket_control.h"
+#include "foundation/config.h"
 #include "foundation/list_box.h"
 #include "foundation/modal_guard.h"
 #include "foundation/popup_menu.h"
@@ -90,18 +91,6 @@ struct LoopbackInterfaces final : NetworkInterfaces {
   QHostAddress defaultAddress() const override { return QHostAddress(QHostAddress::LocalHost); }
 };
 
-// The 0x7E address answer as the window's readouts pass it on.
-struct IpReadouts final : UnitReadouts {
-  explicit IpReadouts(Main& m) : main(m) {}
-  void setCorerev(const QByteArray&) override {}
-  void setMainrev(const QByteArray&) override {}
-  void setIpAddress(const QByteArray& t) override { showIpAddress(main, t); }
-  void setIpMask(const QByteArray& t) override { showIpMask(main, t); }
-  void Updmeters2(uint8_t, uint8_t) override {}
-  void gpindisplay(uint8_t) override {}
-  Main& main;
-};
-
 uint16_t freeLoopbackPort() {
   QUdpSocket s;
   s.bind(QHostAddress::LocalHost, 0);
@@ -121,48 +110,50 @@ const QByteArray kOtherAnswer = "*qzdev ,KZM-1,Build:2024-03-04,Booth,5.1,SN:ABC
 struct NetRig {
   ScopedDialogRecorder dialogs;
   ScriptedMidiDevice midi;
-  Link link{midi};
   RecordingTraffic traffic;
   LoopbackInterfaces interfaces;
   QUdpSocket unit; // the unit on the network
   uint16_t localPort = freeLoopbackPort();
+  std::unique_ptr<Assembly> assembly;
+  Link* link_ = nullptr;
   Main* main = nullptr;
-  std::unique_ptr<IpReadouts> readouts;
 
   NetRig() {
-    link.setTraffic(&traffic);
-    link.setInputLog(&traffic);
+    config::resetForTests();
     unit.bind(QHostAddress::LocalHost, 0);
-    registerNetworkKinds();
-    main = &Main::instance();
-    readouts = std::make_unique<IpReadouts>(*main);
-    link.hooks.readouts = readouts.get();
-    installNetworkPage(
-        *main, link,
-        {.targets = {QHostAddress(QHostAddress::LocalHost), unit.localPort(), localPort},
-         .interfaces = &interfaces});
-    socketControl()->setSocket(std::make_unique<LoopbackOnly>(std::make_unique<QtUdpSocket>()));
-    main->form().openControls();
+    NetworkOptions network{
+        .targets = {QHostAddress(QHostAddress::LocalHost), unit.localPort(), localPort},
+        .interfaces = &interfaces,
+        .socket = [] { return std::make_unique<LoopbackOnly>(std::make_unique<QtUdpSocket>()); }};
+    assembly = std::make_unique<Assembly>(AssemblyOptions{.device = &midi,
+                                                          .network = network,
+                                                          .settingsFile = false,
+                                                          .timers = false,
+                                                          .open = false});
+    link_ = &assembly->link();
+    main = &assembly->window();
+    link_->setTraffic(&traffic);
+    link_->setInputLog(&traffic);
+    assembly->open();
   }
   ~NetRig() {
-    Main::destroyInstance();
-    // Later tests build the window with the form's own kinds.
-    KindRegistry::instance().remove(QStringLiteral("lbenet"));
-    KindRegistry::instance().add(QStringLiteral("UDPSocket"),
-                                 [] { return static_cast<QObject*>(new UdpSocketControl); });
+    assembly.reset();
+    config::resetForTests();
   }
+  Link& link() { return *link_; }
 
   template <class T> T* get(const char* name, int index = kNoIndex) const {
-    return index == kNoIndex ? main->get<T>(QString::fromLatin1(name))
-                             : main->get<T>(QString::fromLatin1(name), index);
+    return index == kNoIndex ? main->find<T>(QString::fromLatin1(name))
+                             : main->find<T>(QString::fromLatin1(name), index);
   }
   UDPSocket1Control* socketControl() const { return get<UDPSocket1Control>("UDPSocket1"); }
   lbenet* lbdiscover() const { return get<lbenet>("lbdiscover"); }
   ListBox* lbenetcom() const { return get<ListBox>("lbenetcom"); }
   QString topLog() const { return lbenetcom()->listCount() ? lbenetcom()->cell(0, 0) : QString(); }
   QString text(const char* name) const {
-    if (auto* l = get<QLabel>(name)) return l->text();
-    return get<QLineEdit>(name)->text();
+    QObject* o = get<QObject>(name);
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    return qobject_cast<QLineEdit*>(o)->text();
   }
   void click(const char* name, int index = kNoIndex) {
     auto* b = get<QAbstractButton>(name, index);
@@ -215,12 +206,12 @@ private Q_SLOTS:
     rig.chooseLoopback();
     QCOMPARE(rig.text("localaddress"), QStringLiteral("127.0.0.1"));
     QCOMPARE(rig.topLog(), QStringLiteral("UDP1 connected to 127.0.0.1-%1").arg(rig.localPort));
-    QVERIFY(rig.link.enet_var.iface.has_value());
+    QVERIFY(rig.link().enet_var.iface.has_value());
 
     net->setListIndex(0); // Default: any address, the default interface shown
     QCOMPARE(rig.topLog(), QStringLiteral("UDP1 connected to 0.0.0.0-%1").arg(rig.localPort));
     QCOMPARE(rig.text("localaddress"), QStringLiteral("127.0.0.1"));
-    QVERIFY(!rig.link.enet_var.iface.has_value());
+    QVERIFY(!rig.link().enet_var.iface.has_value());
 
     net->setListIndex(2); // an interface without an IPv4 address
     QCOMPARE(rig.topLog(), QStringLiteral("UDP1 connection failed!"));
@@ -298,23 +289,23 @@ private Q_SLOTS:
     NetRig rig;
     rig.chooseLoopback();
     rig.click("comtype", 1);
-    QCOMPARE(rig.link.enet_var.midicom, false);
+    QCOMPARE(rig.link().enet_var.midicom, false);
     QVERIFY(!rig.get<QWidget>("GBEnet")->isHidden());
     QVERIFY(rig.get<QWidget>("GBMidi")->isHidden());
     QVERIFY(!rig.get<RadioButton>("comtype", 0)->value());
 
     // No unit selected: nothing goes anywhere, and the log says so.
-    rig.link.midi7d.midistring7d("AB", 0x20);
+    rig.link().midi7d.midistring7d("AB", 0x20);
     QCOMPARE(rig.topLog(),
              QStringLiteral("UDP1 not sent (no unit selected): F0 7D 7F 20 41 42 F7 "));
     QVERIFY(rig.traffic.sent.isEmpty());
     QVERIFY(!rig.unit.hasPendingDatagrams());
-    rig.link.midi7d.cmd7d(0x30); // bare requests stay on MIDI
+    rig.link().midi7d.cmd7d(0x30); // bare requests stay on MIDI
     QCOMPARE(rig.traffic.sent, QByteArrayList{hex("F07D7F30F7")});
 
     QVERIFY(rig.discover({kAnswer}));
     rig.lbdiscover()->raiseEvent(QStringLiteral("CellClick"), {0, 0, 1, 1});
-    rig.link.midi7d.midistring7d("AB", 0x20);
+    rig.link().midi7d.midistring7d("AB", 0x20);
     const auto sent = next(rig.unit);
     QVERIFY(sent);
     QCOMPARE(sent->data(), QByteArray("@midi" + hex("F07D7F204142F7")));
@@ -323,18 +314,18 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent.size(), 1);
 
     // Over 300 bytes the user is asked first; it goes all the same.
-    rig.link.midi7d.midistring7d(QByteArray(290, 'A'), 0x20); // 300 bytes with "@midi"
+    rig.link().midi7d.midistring7d(QByteArray(290, 'A'), 0x20); // 300 bytes with "@midi"
     QVERIFY(rig.dialogs->messages.isEmpty());
-    rig.link.midi7d.midistring7d(QByteArray(291, 'A'), 0x20);
+    rig.link().midi7d.midistring7d(QByteArray(291, 'A'), 0x20);
     QCOMPARE(rig.dialogs->messages, QStringList{" UDP Datagram to Log"});
     QCOMPARE(next(rig.unit)->data().size(), 300);
     QCOMPARE(next(rig.unit)->data().size(), 301);
 
     rig.click("comtype", 0);
-    QCOMPARE(rig.link.enet_var.midicom, true);
+    QCOMPARE(rig.link().enet_var.midicom, true);
     QVERIFY(rig.get<QWidget>("GBEnet")->isHidden());
     QVERIFY(!rig.get<QWidget>("GBMidi")->isHidden());
-    rig.link.midi7d.midistring7d("AB", 0x20);
+    rig.link().midi7d.midistring7d("AB", 0x20);
     QCOMPARE(rig.traffic.sent.last(), hex("F07D7F204142F7"));
     QVERIFY(!rig.unit.hasPendingDatagrams());
   }
@@ -392,7 +383,7 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent,
              (QByteArrayList{hex("F07E7F340400000000 00F7"), hex("F07E7F3300F7")}));
 
-    rig.link.midi7e.parsemidi7e(SysexMessage(hex("F07E7F4304 4000020A08 F7")));
+    rig.link().midi7e.parsemidi7e(SysexMessage(hex("F07E7F4304 4000020A08 F7")));
     QCOMPARE(rig.text("ipaddr"), QStringLiteral("192.0.2.10"));
     QVERIFY(rig.get<QLineEdit>("ipaddr")->isEnabled());
     QVERIFY(rig.get<QWidget>("ksetip")->isEnabled());
@@ -401,7 +392,7 @@ private Q_SLOTS:
     rig.click("ksetip");
     QCOMPARE(rig.traffic.sent.last(), hex("F07E7F3404 4000020A08 F7"));
 
-    rig.link.midi7e.parsemidi7e(SysexMessage(hex("F07E7F4308 4000020A7F7F7F47 0000 F7")));
+    rig.link().midi7e.parsemidi7e(SysexMessage(hex("F07E7F4308 4000020A7F7F7F47 0000 F7")));
     QCOMPARE(ipmask->text(), QStringLiteral("255.255.255.0"));
     QVERIFY(ipmask->isEnabled());
     rig.click("ksetip");

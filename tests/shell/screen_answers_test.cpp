@@ -2,6 +2,7 @@
 // screen through the MIDI seam and the dispatch, and the window answers the
 // screen's questions about names.
 
+#include "editors/qzpopup.h"
 #include "form/check_box.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
     Main& w = *rig.main;
     w.kstatedone = true;
     rig.page(Main::kMeters);
-    auto* tft = w.get<kzm1::tftscreen>(QStringLiteral("tft"));
+    auto* tft = w.find<kzm1::tftscreen>(QStringLiteral("tft"));
     rig.link->midi7d.timer7d = 0;
     const int repaints = tft->repaintRequests();
     rig.tick();
@@ -103,7 +104,7 @@ private Q_SLOTS:
     ShellRig rig(std::nullopt);
     rig.open();
     Main& w = *rig.main;
-    auto* tft = w.get<kzm1::tftscreen>(QStringLiteral("tft"));
+    auto* tft = w.find<kzm1::tftscreen>(QStringLiteral("tft"));
     const auto ask = [tft](const char* event, QVariantList args = {}) {
       return tft->raiseEvent(QString::fromLatin1(event), args);
     };
@@ -111,23 +112,27 @@ private Q_SLOTS:
     // Key labels: the function each selector holds, by bank; a number past
     // the list names nothing.
     w.user8array = {"Mute", "Dim", "Talk"};
-    rig.editors.funcs[0] = {2, 101};
-    rig.editors.funcs[1] = {-5, 1};
+    auto* k0 = w.find<kzm1::qzpopup>(QStringLiteral("puser"), 0);
+    auto* k1 = w.find<kzm1::qzpopup>(QStringLiteral("puser"), 1);
+    k0->func1 = 2;
+    k0->func2 = 101;
+    k1->func1 = -5;
+    k1->func2 = 1;
     QCOMPARE(ask("getuserlables", {0, false}).toByteArray(), QByteArray("Talk"));
     QCOMPARE(ask("getuserlables", {0, true}).toByteArray(), QByteArray());
     QCOMPARE(ask("getuserlables", {1, false}).toByteArray(), QByteArray());
     QCOMPARE(ask("getuserlables", {1, true}).toByteArray(), QByteArray("Dim"));
-    QCOMPARE(ask("getuserlables", {7, false}).toByteArray(), QByteArray());
+    QCOMPARE(ask("getuserlables", {18, false}).toByteArray(), QByteArray()); // no such key
 
     // Names from column 1 of the Names page's lists; a missing row is "".
-    w.get<kzm1::qzlistbox>(QStringLiteral("lb_names"))->addLine(QStringLiteral("1\tLeft\tL"));
-    w.get<kzm1::qzlistbox>(QStringLiteral("lb_input"))->addLine(QStringLiteral("Main I/P\tDesk"));
-    w.get<kzm1::qzlistbox>(QStringLiteral("lb_cues"))->addLine(QStringLiteral("SLS\tBooth"));
-    QCOMPARE(ask("getspeakerchanels", {0}).toString(), QStringLiteral("Left"));
+    w.find<kzm1::qzlistbox>(QStringLiteral("lb_names"))->setCell(0, 1, QStringLiteral("Front"));
+    w.find<kzm1::qzlistbox>(QStringLiteral("lb_input"))->setCell(0, 1, QStringLiteral("Desk"));
+    w.find<kzm1::qzlistbox>(QStringLiteral("lb_cues"))->setCell(0, 1, QStringLiteral("Booth"));
+    QCOMPARE(ask("getspeakerchanels", {0}).toString(), QStringLiteral("Front"));
     QCOMPARE(ask("getinputlables", {0}).toString(), QStringLiteral("Desk"));
     QCOMPARE(ask("getQoutLables", {0}).toString(), QStringLiteral("Booth"));
     for (const char* e : {"getspeakerchanels", "getinputlables", "getQoutLables"}) {
-      QCOMPARE(ask(e, {1}).toString(), QString());
+      QCOMPARE(ask(e, {99}).toString(), QString());
       QCOMPARE(ask(e, {-1}).toString(), QString());
     }
 
@@ -138,7 +143,7 @@ private Q_SLOTS:
     QCOMPARE(ask("getKZMname").toString(), QStringLiteral("Zoltav"));
     QCOMPARE(ask("getKZM1type").toInt(), 2);
     QCOMPARE(ask("getButtonEnabled").toBool(), false);
-    w.get<kzm1::CheckBox>(QStringLiteral("mtrbtnenable"))->setValue(true);
+    w.find<kzm1::CheckBox>(QStringLiteral("mtrbtnenable"))->setValue(true);
     QCOMPARE(ask("getButtonEnabled").toBool(), true);
 
     ask("showerror", {QStringLiteral("Invalid F8user 6")});

@@ -9,6 +9,7 @@
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "shell/tftscreen.h"
+#include "form/form_timer.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 
@@ -92,41 +93,36 @@ private Q_SLOTS:
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("requests"); // sent on entering the page
-    QTest::addColumn<QString>("editorCall");   // asked of the editors on entering it
+    QTest::addColumn<bool>("editor");          // an editor serves the page
     QTest::addColumn<QString>("send");         // what the send button then does
     const QStringList none;
-    QTest::newRow("Connect") << 0 << "" << QStringList{"7E 11"} << ""
-                             << "";
-    QTest::newRow("Preset") << 1 << "" << none << ""
-                            << "";
-    QTest::newRow("User Keys") << 2 << "Send Keys only to KZM-1" << none << ""
-                               << "Sendkeys";
-    QTest::newRow("Names") << 3 << "Send Names only to KZM-1" << none << ""
-                           << "Sendnames";
-    QTest::newRow("Set IP") << 4 << "" << none << ""
-                            << "";
-    QTest::newRow("Help") << 5 << "" << none << ""
-                          << "";
-    QTest::newRow("Meters") << 6 << "" << none << ""
-                            << "Sendnames";
-    QTest::newRow("Cues") << 7 << "Send to KZM-1" << QStringList{"7D 31"} << "Setcuenames"
+    // The first block the names send: speakers 1-4.
+    const QString names = "7D 00 4C 65 66 74 00 4C 2E 42 61 63 6B 00 43 65 6E 74 65 72 00 52 2E 42 "
+                          "61 63 6B 00";
+    QTest::newRow("Connect") << 0 << "" << QStringList{"7E 11"} << false << "";
+    QTest::newRow("Preset") << 1 << "" << none << true << "";
+    QTest::newRow("User Keys") << 2 << "Send Keys only to KZM-1" << none << true << "";
+    QTest::newRow("Names") << 3 << "Send Names only to KZM-1" << none << true
+                           << names;
+    QTest::newRow("Set IP") << 4 << "" << none << false << "";
+    QTest::newRow("Help") << 5 << "" << none << false << "";
+    QTest::newRow("Meters") << 6 << "" << none << false << "Sendnames\n" + names;
+    QTest::newRow("Cues") << 7 << "Send to KZM-1" << QStringList{"7D 31"} << true
                           << "7D 32 01 02 04 08 10 20";
-    QTest::newRow("Auto") << 8 << "" << none << "init_automute"
-                          << "";
-    QTest::newRow("Ravon") << 9 << "" << QStringList{"7D 2C"} << ""
-                           << "";
-    QTest::newRow("Lumex") << 10 << "Send Names to KZM-1" << none << ""
-                           << "Sendnames";
-    QTest::newRow("Cal") << 11 << "Save to file" << none << "updcalspeak"
-                         << "User2file";
+    QTest::newRow("Auto") << 8 << "" << none << true << "";
+    QTest::newRow("Ravon") << 9 << "" << QStringList{"7D 2C"} << true << "";
+    QTest::newRow("Lumex") << 10 << "Send Names to KZM-1" << none << true
+                           << names;
+    QTest::newRow("Cal") << 11 << "Save to file" << QStringList{"7D 42 00"} << true << "";
   }
-  // Each page: its request, the editors' set-up, the send button's caption
-  // and action; every page but Preset arms an idle load sequence.
+  // Each page: its request, the send button's caption and action, asked of
+  // the page's editor where it has one; every page but Preset arms an idle
+  // load sequence.
   void pageSwitch() {
     QFETCH(int, page);
     QFETCH(QString, caption);
     QFETCH(QStringList, requests);
-    QFETCH(QString, editorCall);
+    QFETCH(bool, editor);
     QFETCH(QString, send);
     ShellRig rig;
     rig.open();
@@ -139,16 +135,21 @@ private Q_SLOTS:
 
     rig.page(page);
     QCOMPARE(rig.sent(before), requests);
-    QCOMPARE(rig.editors.calls, editorCall.isEmpty() ? QStringList() : QStringList{editorCall});
-    QCOMPARE(w.get<QPushButton>(QStringLiteral("ksend"))->text(), caption);
+    QCOMPARE(rig.editors.calls,
+             editor ? QStringList{QStringLiteral("shown %1").arg(page)} : QStringList());
+    QCOMPARE(w.find<QPushButton>(QStringLiteral("ksend"))->text(), caption);
     QCOMPARE(w.kstate, page == Main::kPreset ? 0 : 1);
     QCOMPARE(rig.link->midi7d.fsendtrims, page != Main::kPreset); // the box is unticked
 
     rig.editors.calls.clear();
     before = rig.sentCount();
-    QTest::mouseClick(w.get<QPushButton>(QStringLiteral("ksend")), Qt::LeftButton);
-    const QStringList did = rig.editors.calls + rig.sent(before);
-    QCOMPARE(did, send.isEmpty() ? QStringList() : QStringList{send});
+    QTest::mouseClick(w.find<QPushButton>(QStringLiteral("ksend")), Qt::LeftButton);
+    QStringList did = rig.editors.calls;
+    if (!rig.sent(before).isEmpty()) did << rig.sent(before).first(); // the first message sent
+    QStringList expected;
+    if (editor) expected << QStringLiteral("ksend %1").arg(page);
+    if (!send.isEmpty()) expected << send.split(QLatin1Char('\n'));
+    QCOMPARE(did, expected);
   }
 
   // The Preset page takes the trims choice from its box and arms nothing.
@@ -156,7 +157,7 @@ private Q_SLOTS:
     ShellRig rig;
     rig.open();
     rig.main->kstate = 0;
-    rig.main->get<kzm1::CheckBox>(QStringLiteral("cbsendtrims"))->setValue(true);
+    rig.main->find<kzm1::CheckBox>(QStringLiteral("cbsendtrims"))->setValue(true);
     rig.page(Main::kPreset);
     QVERIFY(rig.link->midi7d.fsendtrims);
     QCOMPARE(rig.main->kstate, 0);
@@ -170,7 +171,7 @@ private Q_SLOTS:
       rig.open();
       QCOMPARE(contentAfter(rig, {Main::kNames}), QSize(774, 683));
       QCOMPARE(contentAfter(rig, {Main::kMeters}), QSize(774, 372));
-      QCOMPARE(rig.main->get<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(480, 272));
+      QCOMPARE(rig.main->find<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(480, 272));
       QCOMPARE(contentAfter(rig, {Main::kConnect}), QSize(774, 683));
     }
     {
@@ -197,10 +198,10 @@ private Q_SLOTS:
     rig.main->setAvailableHeight(available);
     rig.page(Main::kMeters);
     for (int i = 0; i < 4; ++i)
-      QCOMPARE(!rig.main->get<QWidget>(QStringLiteral("ksize"), i)->isHidden(), shown[i]);
+      QCOMPARE(!rig.main->find<QWidget>(QStringLiteral("ksize"), i)->isHidden(), shown[i]);
     rig.page(Main::kNames);
     for (int i = 0; i < 4; ++i)
-      QVERIFY(rig.main->get<QWidget>(QStringLiteral("ksize"), i)->isHidden());
+      QVERIFY(rig.main->find<QWidget>(QStringLiteral("ksize"), i)->isHidden());
   }
 
   // "XL": the screen at 25 tenths, the window around it, the size kept for
@@ -210,9 +211,9 @@ private Q_SLOTS:
     rig.open();
     rig.page(Main::kMeters);
     Main& w = *rig.main;
-    w.methods().call(QStringLiteral("ksize_Action"), w.control(QStringLiteral("ksize"), 3));
+    w.methods().call(QStringLiteral("ksize_Action"), w.find(QStringLiteral("ksize"), 3));
     QCOMPARE(w.metersize, 25);
-    QCOMPARE(w.get<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(1200, 680));
+    QCOMPARE(w.find<kzm1::tftscreen>(QStringLiteral("tft"))->size(), QSize(1200, 680));
     QCOMPARE(w.contentSize(), QSize(1242, 780));
     QCOMPARE(kzm1::config::getint("metersize"), 25);
   }
@@ -248,7 +249,7 @@ private Q_SLOTS:
     ShellRig rig;
     rig.open();
     QCOMPARE(rig.main->kstate, 1);
-    auto* timer = rig.main->get<kzm1::FormTimer>(QStringLiteral("Timer1"));
+    auto* timer = rig.main->find<kzm1::FormTimer>(QStringLiteral("Timer1"));
     timer->setPeriod(0); // due at every turn of the event loop
     {
       const kzm1::ModalGuard box;
@@ -295,7 +296,8 @@ private Q_SLOTS:
       for (const QString& e : rig.editors.calls + rig.sent(before))
         events << QStringLiteral("%1 %2").arg(t).arg(e);
     }
-    QCOMPARE(events, QStringList({"2 Cmd2lumex", "3 7D 30", "6 7D 2D"}));
+    QCOMPARE(events,
+             QStringList({"2 Cmd2lumex", "2 7D 2F 00 00 00 0F 0F 00", "3 7D 30", "6 7D 2D"}));
   }
 
   // The MIDI status key, "View Comms" and View > Comms show and hide the
@@ -308,9 +310,9 @@ private Q_SLOTS:
     kzm1::MidiIo* io = rig.link->existingMidiio();
     QVERIFY(kzm1::MenuRouter::instance().route(QStringLiteral("ViewComms"), &w));
     QVERIFY(io->fvisible() && !io->isHidden());
-    w.methods().call(QStringLiteral("kview_Action"), w.control(QStringLiteral("kview")));
+    w.methods().call(QStringLiteral("kview_Action"), w.find(QStringLiteral("kview")));
     QVERIFY(!io->fvisible() && io->isHidden());
-    w.methods().call(QStringLiteral("showmidi_action"), w.control(QStringLiteral("showmidi")));
+    w.methods().call(QStringLiteral("showmidi_action"), w.find(QStringLiteral("showmidi")));
     QVERIFY(io->fvisible());
     io->close();
     QVERIFY(!rig.link->existingMidiio());
@@ -325,7 +327,7 @@ private Q_SLOTS:
     ShellRig rig;
     rig.open();
     Main& w = *rig.main;
-    auto* key = w.get<kzm1::qzkey>(QStringLiteral("showmidi"));
+    auto* key = w.find<kzm1::qzkey>(QStringLiteral("showmidi"));
     QCOMPARE(key->caption, QStringLiteral("Midi OK"));
     QCOMPARE(key->litcolor, QColor(0, 255, 0));
     QVERIFY(key->lit);
@@ -354,7 +356,7 @@ private Q_SLOTS:
   void linkClosedAtStart() {
     ShellRig rig(std::nullopt);
     rig.open();
-    auto* key = rig.main->get<kzm1::qzkey>(QStringLiteral("showmidi"));
+    auto* key = rig.main->find<kzm1::qzkey>(QStringLiteral("showmidi"));
     QCOMPARE(key->caption, QStringLiteral("Midi Not Open - click here to select port"));
     QCOMPARE(key->litcolor, QColor(255, 0, 0));
     QVERIFY(key->lit);
@@ -394,7 +396,7 @@ private Q_SLOTS:
     rig.open();
     Main& w = *rig.main;
     w.Setvorta1(vortaflag);
-    w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->lit = lit;
+    w.find<kzm1::qzkey>(QStringLiteral("kvorta"))->lit = lit;
     w.bank = 1;
     w.kstate = 3;
     rig.editors.calls.clear();
@@ -406,7 +408,7 @@ private Q_SLOTS:
     QCOMPARE(w.bank, bank);
     QCOMPARE(w.kstate, 4);
     QCOMPARE(rig.editors.calls.contains(QStringLiteral("Setvorta 0 %1").arg(type)), setUp);
-    if (setUp) QVERIFY(w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->lit);
+    if (setUp) QVERIFY(w.find<kzm1::qzkey>(QStringLiteral("kvorta"))->lit);
     QCOMPARE(rig.editors.calls.contains(QStringLiteral("Setbank")), payload.size() >= 4);
   }
 
@@ -433,20 +435,21 @@ private Q_SLOTS:
     ShellRig rig(std::nullopt);
     rig.open();
     Main& w = *rig.main;
-    auto* list = w.get<kzm1::qzlistbox>(QStringLiteral("lb_input"));
+    auto* list = w.find<kzm1::qzlistbox>(QStringLiteral("lb_input"));
+    list->deleteAllRows();
     for (const char* row : {"Main I/P\tDesk", "Alt I/P\tPlayer", "I/P-3\tAux", "I/P-4\tAux",
                             "I/P-5\tAux", "I/P-6\tAux", "old 7\tx", "old 8\ty"})
       list->addLine(QString::fromLatin1(row));
-    w.get<kzm1::CheckBox>(QStringLiteral("lumex"))->setValue(true);
+    w.find<kzm1::CheckBox>(QStringLiteral("lumex"))->setValue(true);
     rig.editors.calls.clear();
 
     w.Setvorta1(type);
-    QCOMPARE(w.get<kzm1::qzkey>(QStringLiteral("kvorta"))->caption, caption);
+    QCOMPARE(w.find<kzm1::qzkey>(QStringLiteral("kvorta"))->caption, caption);
     QCOMPARE(w.inputlen, inputs);
     QCOMPARE(w.vortaflag, type);
     QCOMPARE(kzm1::config::getint("vortaflag"), type);
-    QCOMPARE(!w.get<QWidget>(QStringLiteral("GBlumex"))->isHidden(), lumexGroup);
-    QCOMPARE(w.get<kzm1::CheckBox>(QStringLiteral("lumex"))->value(), lumexGroup);
+    QCOMPARE(!w.find<QWidget>(QStringLiteral("GBlumex"))->isHidden(), lumexGroup);
+    QCOMPARE(w.find<kzm1::CheckBox>(QStringLiteral("lumex"))->value(), lumexGroup);
     QCOMPARE(w.form().windowGeometry(list).height(), inputListHeight);
     QCOMPARE(list->getline(0), QStringLiteral("Main I/P\tDesk"));
     QCOMPARE(list->getline(5), QStringLiteral("I/P-6\tI/P-6"));

@@ -7,8 +7,8 @@
 
 #include <QStringList>
 
-namespace kzm1 {
+namespace kzm1test {
 
 const QStringList& unimplementedMethods();
 
-} // namespace kzm1
+} // namespace kzm1test

@@ -1,6 +1,6 @@
-#include "form/unimplemented_methods.h"
+#include "support/unimplemented_methods.h"
 
-namespace kzm1 {
+namespace kzm1test {
 
 const QStringList& unimplementedMethods() {
   static const QStringList names{
@@ -29,4 +29,4 @@ const QStringList& unimplementedMethods() {
   return names;
 }
 
-} // namespace kzm1
+} // namespace kzm1test
