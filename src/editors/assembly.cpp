@@ -67,8 +67,11 @@ void Assembly::build() {
   if (options_.open) open();
 }
 
-void Assembly::open() {
-  window_->open();
+void Assembly::open() { window_->open(); }
+
+void Assembly::destroyWindow() {
+  editors_ = nullptr;
+  window_.reset();
 }
 
 Assembly::~Assembly() {

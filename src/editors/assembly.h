@@ -73,6 +73,9 @@ public:
 
   // Opens the window, once.
   void open();
+  // The window goes now, as at the end of the run, while the link stays:
+  // nothing it or its editors registered may be reached after it.
+  void destroyWindow();
 
   Main& window() const { return *window_; }
   Link& link() const { return *link_; }

@@ -27,7 +27,6 @@ public:
   QString ksendCaption() const override { return {}; }
   void ksend() override {}
   void pollTurn() override { uploadStep(); }
-
 };
 
 } // namespace kzm1

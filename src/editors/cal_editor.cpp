@@ -139,8 +139,8 @@ void CalEditor::updcalpage() {
 }
 
 void CalEditor::updcal() {
-  // Whether an item of the trim slider's kind is selected: the grids' and the
-  // slider's selection come with the Cal page; until then none is.
+  // Whether a pair of the grids is selected: until the grids exist (they are
+  // on the list of controls to come) none is.
   const bool selected = false;
   const qzkey* calibrate = find<qzkey>("kCal");
   const qzkey* rename = find<qzkey>("krename");

@@ -16,7 +16,8 @@ class SetupFileEditor;
 
 class CalEditor final : public PageEditor, public PageContract {
 public:
-  CalEditor(Main& main, Link& link, SetupFileEditor& files) : PageEditor(main, link), files_(files) {}
+  CalEditor(Main& main, Link& link, SetupFileEditor& files)
+      : PageEditor(main, link), files_(files) {}
   void install() override;
 
   void updcalspeak();

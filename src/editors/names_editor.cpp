@@ -98,7 +98,8 @@ void NamesEditor::install() {
     onAnswer(s.answer,
              [this, names = s.names](const SysexMessage& m) { takeNameString(names, m); });
   for (const NameList& l : kNameLists)
-    onAnswer(l.answer, [this, l](const SysexMessage& m) { takeNameList(l.list, l.column, l.rows, m); });
+    onAnswer(l.answer,
+             [this, l](const SysexMessage& m) { takeNameList(l.list, l.column, l.rows, m); });
   onAnswer(kGpo3NameAnswer, [this](const SysexMessage& m) { Updgpo3name(m); });
   onAnswer(kDefaultFormatAnswer, [this](const SysexMessage& m) { upddfltfmt(m); });
   onEvent("lb_names_Open", [this] { lb_names_Open(); });
@@ -224,7 +225,7 @@ void NamesEditor::takeNameList(const char* name, int column, int rows,
 void NamesEditor::Updgpo3name(const SysexMessage& message) {
   QByteArray rest = payloadText(message);
   const QByteArray name = qzsr::splitzero(rest);
-  if (TextField* gpo3 = find<TextField>("GPO3")) gpo3->setText(fromBytes(name));
+  find<TextField>("GPO3")->setText(fromBytes(name));
   advanceKstate();
 }
 

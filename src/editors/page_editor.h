@@ -45,7 +45,8 @@ protected:
   // Registers a window method that needs nothing of its sender.
   template <class F> void onEvent(const char* method, F handler) {
     registrations_ << main_.methods().add(
-        QString::fromLatin1(method), std::function<void(QObject*)>([handler](QObject*) { handler(); }));
+        QString::fromLatin1(method),
+        std::function<void(QObject*)>([handler](QObject*) { handler(); }));
   }
   // Registers a window method that reads its sender or arguments or answers.
   void onMethod(const char* method, MethodRegistry::Method handler) {

@@ -35,9 +35,7 @@ QString PresetEditor::presetPath(const QString& name) {
 void PresetEditor::savepreset1() {
   main_.fsavepreset = false;
   const int32_t slot = main_.savepindex;
-  const GroupBox* box = find<GroupBox>("gbpreset", slot);
-  if (!box) throw std::out_of_range("no preset slot " + std::to_string(slot));
-  const QString path = presetPath(box->title());
+  const QString path = presetPath(find<GroupBox>("gbpreset", slot)->title());
   if (path.isEmpty()) {
     dialogs::messageBox(QStringLiteral("file error"));
     return;
@@ -52,12 +50,11 @@ void PresetEditor::savepreset1() {
     return;
   }
   dialogs::messageBox(QStringLiteral("Saved as preset ") + path);
-  if (qzkey* save = find<qzkey>("kzm1pset", slot))
-    save->setcaption(QStringLiteral("Update Existing"));
+  find<qzkey>("kzm1pset", slot)->setcaption(QStringLiteral("Update Existing"));
 }
 
 void PresetEditor::cbsendtrims_Action() {
-  if (const CheckBox* box = find<CheckBox>("cbsendtrims")) link_.midi7d.fsendtrims = box->value();
+  link_.midi7d.fsendtrims = find<CheckBox>("cbsendtrims")->value();
 }
 
 } // namespace kzm1

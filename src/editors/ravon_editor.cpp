@@ -35,9 +35,7 @@ void RavonEditor::Updravonsu(const SysexMessage& message) {
     if (CheckBox* box = find<CheckBox>(boxes[bit])) box->setValue((*options >> bit) & 1);
 }
 
-void RavonEditor::cbtest_Open() {
-  find<CheckBox>("cbtest")->setValue(config::getbool("testmode"));
-}
+void RavonEditor::cbtest_Open() { find<CheckBox>("cbtest")->setValue(config::getbool("testmode")); }
 
 void RavonEditor::cbtest_Action() {
   config::putbool("testmode", find<CheckBox>("cbtest")->value());

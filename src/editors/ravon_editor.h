@@ -27,7 +27,6 @@ public:
   void ksend() override {}
   // The turn is the GPIO test's: the upload waits.
   void pollTurn() override {}
-
 };
 
 } // namespace kzm1

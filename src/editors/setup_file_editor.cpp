@@ -57,15 +57,15 @@ SetupData SetupFileEditor::gather() const {
   SetupData d;
   d.vortaflag = main_.vortaflag;
   d.kzm1type = main_.kzm1type;
-  if (const Label* version = find<Label>("tkbdversion")) d.version = toBytes(version->text());
-  if (const qzkey* kvorta = find<qzkey>("kvorta")) d.model = toBytes(kvorta->caption);
-  if (const CheckBox* lumex = find<CheckBox>("lumex")) d.lumex = lumex->value();
+  d.version = toBytes(find<Label>("tkbdversion")->text());
+  d.model = toBytes(find<qzkey>("kvorta")->caption);
+  d.lumex = find<CheckBox>("lumex")->value();
   d.speakerNames = linesOf(find<qzlistbox>("lb_names"));
   d.inputNames = linesOf(find<qzlistbox>("lb_input"), 6);
   d.outputNames = linesOf(find<qzlistbox>("lb_output"), 3);
   d.cueNames = linesOf(find<qzlistbox>("lb_cues"));
   d.qinNames = linesOf(find<qzlistbox>("lb_qin"));
-  if (const TextField* gpo3 = find<TextField>("GPO3")) d.gpo3 = toBytes(gpo3->text());
+  d.gpo3 = toBytes(find<TextField>("GPO3")->text());
   const Midi7d& image = link_.midi7d;
   d.maintrim = bytesOf(image.maintrim);
   d.alttrim = bytesOf(image.alttrim);
@@ -74,9 +74,8 @@ SetupData SetupFileEditor::gather() const {
   d.configu = bytesOf(image.configu);
   d.nvramconfig = bytesOf(image.nvramconfig);
   d.autosetup = bytesOf(link_.midi7e.autosetup);
-  for (int k = 0; k < 18; ++k)
-    if (const qzpopup* s = find<qzpopup>("puser", k)) d.keyNames << s->getkeyname();
-  if (const TextField* name = find<TextField>("TF_name")) d.unitName = toBytes(name->text());
+  for (int k = 0; k < 18; ++k) d.keyNames << find<qzpopup>("puser", k)->getkeyname();
+  d.unitName = toBytes(find<TextField>("TF_name")->text());
   d.gain = bytesOf(image.dorvigain);
   d.mute = bytesOf(image.dorvimute);
   d.cueroute = main_.cueroute;

@@ -125,29 +125,22 @@ QByteArray UserKeysEditor::keyBlock() const {
 
 void UserKeysEditor::Sendkeys() {
   // Without a version from the unit (or a set-up file) the keys stay unsent.
-  const Label* version = find<Label>("tkbdversion");
-  if (version && version->text() == QLatin1String("??")) return;
+  if (find<Label>("tkbdversion")->text() == QLatin1String("??")) return;
   send("User Keys", keyBlock(), kKeyBlockCommand);
-  const TextField* gpo3 = find<TextField>("GPO3");
-  const QByteArray name = gpo3 ? toBytes(gpo3->text()).left(7) : QByteArray();
+  const QByteArray name = toBytes(find<TextField>("GPO3")->text()).left(7);
   send(" GPO3 Name", name + '\0', kGpo3NameCommand);
 }
 
 void UserKeysEditor::Setbank() {
-  if (BevelButton* kbank = find<BevelButton>("kbank"))
-    kbank->setText(QStringLiteral("Bank %1").arg(main_.bank + 1));
-  for (int k = 0; k < kSelectors; ++k)
-    if (qzpopup* s = puser(k)) s->Setbank(k < 10 ? main_.bank : 0);
+  find<BevelButton>("kbank")->setText(QStringLiteral("Bank %1").arg(main_.bank + 1));
+  for (int k = 0; k < kSelectors; ++k) puser(k)->Setbank(k < 10 ? main_.bank : 0);
 }
 
-void UserKeysEditor::kvorta_open1() {
-  if (qzkey* kvorta = find<qzkey>("kvorta")) kvorta->setcaption(QStringLiteral("Dorvi"));
-}
+void UserKeysEditor::kvorta_open1() { find<qzkey>("kvorta")->setcaption(QStringLiteral("Dorvi")); }
 
 void UserKeysEditor::kvorta_action() {
   // Once the unit has reported its type (the key is lit) the type stays.
-  const qzkey* kvorta = find<qzkey>("kvorta");
-  if (!kvorta || kvorta->lit) return;
+  if (find<qzkey>("kvorta")->lit) return;
   int32_t type = main_.vortaflag + 1;
   if (type > 3) type = 0;
   main_.Setvorta1(type);

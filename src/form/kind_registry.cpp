@@ -22,7 +22,8 @@ void KindRegistry::add(const QString& kind, Factory create, std::vector<OwnField
 
 void KindRegistry::replace(const QString& kind, Factory create) {
   const auto it = kinds_.find(kind.toLower());
-  if (it == kinds_.end()) throw std::logic_error("no control kind to replace: " + kind.toStdString());
+  if (it == kinds_.end())
+    throw std::logic_error("no control kind to replace: " + kind.toStdString());
   it->create = std::move(create);
 }
 

@@ -100,8 +100,7 @@ std::vector<uint8_t> Midi7d::windowAnswers() {
 
 Registration Midi7d::handle(uint8_t command, AnswerHandler handler) {
   const std::string which = QByteArray::number(command, 16).toUpper().toStdString();
-  if (!isWindowAnswer(command))
-    throw std::logic_error("no handler can take the answer 0x" + which);
+  if (!isWindowAnswer(command)) throw std::logic_error("no handler can take the answer 0x" + which);
   if (!handler) throw std::logic_error("an empty handler for the answer 0x" + which);
   if (handlers_[command]) throw std::logic_error("the answer 0x" + which + " is handled already");
   handlers_[command] = std::move(handler);

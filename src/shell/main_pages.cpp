@@ -58,7 +58,8 @@ private:
 } // namespace
 
 void Main::makeShellPages() {
-  for (int32_t p = 0; p < kPageCount; ++p) shellPages_[size_t(p)] = std::make_unique<ShellPage>(*this, p);
+  for (int32_t p = 0; p < kPageCount; ++p)
+    shellPages_[size_t(p)] = std::make_unique<ShellPage>(*this, p);
 }
 
 void Main::TabPanel1_Change() {
@@ -85,7 +86,8 @@ void Main::TabPanel1_Change() {
 
   const int32_t available = availableHeight();
   for (int32_t i = 0; i < 4; ++i)
-    find<QWidget>("ksize", i)->setVisible(p == kMeters && 272 * kMeterSizes[i] / 10 + 104 < available);
+    find<QWidget>("ksize", i)
+        ->setVisible(p == kMeters && 272 * kMeterSizes[i] / 10 + 104 < available);
 
   find<QPushButton>("ksend")->setText(page.ksendCaption());
   last_page = p;

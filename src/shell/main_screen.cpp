@@ -126,9 +126,10 @@ void Main::registerScreenQueries() {
   own_ << m.add(QStringLiteral("tft_getuserlables"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getuserlables(arg(a, 0), a.value(1).toBool()));
   });
-  own_ << m.add(QStringLiteral("tft_getspeakerchanels"), [this, arg](QObject*, const QVariantList& a) {
-    return QVariant(tft_getspeakerchanels(arg(a, 0)));
-  });
+  own_ << m.add(QStringLiteral("tft_getspeakerchanels"),
+                [this, arg](QObject*, const QVariantList& a) {
+                  return QVariant(tft_getspeakerchanels(arg(a, 0)));
+                });
   own_ << m.add(QStringLiteral("tft_getinputlables"), [this, arg](QObject*, const QVariantList& a) {
     return QVariant(tft_getinputlables(arg(a, 0)));
   });
@@ -140,11 +141,11 @@ void Main::registerScreenQueries() {
     return QVariant();
   });
   own_ << m.add(QStringLiteral("tft_getKZM1type"),
-        [this](QObject*, const QVariantList&) { return QVariant(tft_getKZM1type()); });
+                [this](QObject*, const QVariantList&) { return QVariant(tft_getKZM1type()); });
   own_ << m.add(QStringLiteral("tft_getKZMname"),
-        [this](QObject*, const QVariantList&) { return QVariant(tft_getKZMname()); });
+                [this](QObject*, const QVariantList&) { return QVariant(tft_getKZMname()); });
   own_ << m.add(QStringLiteral("tft_getButtonEnabled"),
-        [this](QObject*, const QVariantList&) { return QVariant(tft_getButtonEnabled()); });
+                [this](QObject*, const QVariantList&) { return QVariant(tft_getButtonEnabled()); });
 }
 
 } // namespace kzm1

@@ -235,13 +235,9 @@ void Main::kview_Action() {
 
 void Main::kreadeprom_Action() { unitLink().midi7e.cmd7e(0x11); }
 
-void Main::setCorerev(const QByteArray& text) {
-  find<QLabel>("corerev")->setText(fromBytes(text));
-}
+void Main::setCorerev(const QByteArray& text) { find<QLabel>("corerev")->setText(fromBytes(text)); }
 
-void Main::setMainrev(const QByteArray& text) {
-  find<QLabel>("mainrev")->setText(fromBytes(text));
-}
+void Main::setMainrev(const QByteArray& text) { find<QLabel>("mainrev")->setText(fromBytes(text)); }
 
 void Main::setIpAddress(const QByteArray& text) { showIpAddress(*this, text); }
 

@@ -32,8 +32,8 @@
 #include <QPointer>
 #include <QSize>
 #include <QVariant>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>

@@ -26,8 +26,7 @@ namespace {
 class NetworkPage final : public QObject, public UdpWindow {
 public:
   NetworkPage(Main& main, Link& link, const NetworkOptions& options)
-      : main_(main), link_(link), udp_(*this, options.targets),
-        interfaces_(options.interfaces) {
+      : main_(main), link_(link), udp_(*this, options.targets), interfaces_(options.interfaces) {
     if (!interfaces_) {
       ownInterfaces_ = std::make_unique<SystemNetworkInterfaces>();
       interfaces_ = ownInterfaces_.get();
@@ -58,20 +57,20 @@ private:
 
   void registerMethods() {
     MethodRegistry& m = main_.methods();
-    registrations_
-        << m.add(QStringLiteral("net_Open"), [this](QObject*) { net_Open(); })
-        << m.add(QStringLiteral("scan_Action"), [this](QObject*) { scan_Action(); })
-        << m.add(QStringLiteral("net_Change"), [this](QObject*) { net_Change(); })
-        << m.add(QStringLiteral("ksend1_Action"), [this](QObject*) { discover(); })
-        << m.add(QStringLiteral("UDPSocket1_DataAvailable"),
-                 [this](QObject*) { UDPSocket1_DataAvailable(); })
-        << m.add(QStringLiteral("UDPSocket1_Error"), [this](QObject*) { udp_.socketError(); })
-        << m.add(QStringLiteral("lbdiscover_CellClick"),
-                 [this](QObject*, const QVariantList& args) {
-                   return QVariant(lbdiscover_CellClick(args.value(0).toInt()));
-                 })
-        << m.add(QStringLiteral("comtype_Action"),
-                 [this](QObject* sender) { comtype_Action(controlIndex(sender)); });
+    registrations_ << m.add(QStringLiteral("net_Open"), [this](QObject*) { net_Open(); })
+                   << m.add(QStringLiteral("scan_Action"), [this](QObject*) { scan_Action(); })
+                   << m.add(QStringLiteral("net_Change"), [this](QObject*) { net_Change(); })
+                   << m.add(QStringLiteral("ksend1_Action"), [this](QObject*) { discover(); })
+                   << m.add(QStringLiteral("UDPSocket1_DataAvailable"),
+                            [this](QObject*) { UDPSocket1_DataAvailable(); })
+                   << m.add(QStringLiteral("UDPSocket1_Error"),
+                            [this](QObject*) { udp_.socketError(); })
+                   << m.add(QStringLiteral("lbdiscover_CellClick"),
+                            [this](QObject*, const QVariantList& args) {
+                              return QVariant(lbdiscover_CellClick(args.value(0).toInt()));
+                            })
+                   << m.add(QStringLiteral("comtype_Action"),
+                            [this](QObject* sender) { comtype_Action(controlIndex(sender)); });
   }
 
   // Appends "N/W-0", "N/W-1", ... one row per interface of the machine.

@@ -5,6 +5,7 @@
 #include "foundation/list_box.h"
 #include "foundation/qzkey.h"
 #include "link/link.h"
+#include "shell/cal_grid.h"
 #include "shell/main_window.h"
 
 #include <QLabel>
@@ -20,34 +21,29 @@ void Main::setmidiok(bool ok) {
   auto* key = find<qzkey>("showmidi");
   auto* mainrev = find<QLabel>("mainrev");
   if (!ok) {
-    if (key) {
-      key->caption = QStringLiteral("Midi Not Open - click here to select port");
-      key->setcolor(QStringLiteral("Red"));
-    }
-    if (mainrev) mainrev->setText(QString::fromLatin1(kNoRevision));
+    key->caption = QStringLiteral("Midi Not Open - click here to select port");
+    key->setcolor(QStringLiteral("Red"));
+    mainrev->setText(QString::fromLatin1(kNoRevision));
   } else {
-    if (key) {
-      key->setcolor(QStringLiteral("Lime"));
-      key->caption = QStringLiteral("Midi OK");
-    }
-    if (mainrev && mainrev->text() == QLatin1String(kNoRevision)) unitLink().midi7e.cmd7e(0x11);
+    key->setcolor(QStringLiteral("Lime"));
+    key->caption = QStringLiteral("Midi OK");
+    if (mainrev->text() == QLatin1String(kNoRevision)) unitLink().midi7e.cmd7e(0x11);
     if (kstate == 0) kstate = 1;
   }
   // The captions set above show with this repaint.
   update();
-  if (key) key->update();
+  key->update();
 }
 
 void Main::Updkbdversion(const SysexMessage& message) {
   // Only the fields the answer holds are taken; it moves the read on all the same.
   if (const auto type = message.byte(5)) {
     kzm1type = *type;
-    const auto* kvorta = find<qzkey>("kvorta");
-    if (kzm1type != vortaflag || !kvorta || !kvorta->lit) Setvorta(kzm1type);
+    if (kzm1type != vortaflag || !find<qzkey>("kvorta")->lit) Setvorta(kzm1type);
   }
   if (const auto v = message.byte(4); v && *v != version) {
     version = *v;
-    if (auto* label = find<QLabel>("tkbdversion")) label->setText(QString::number(version));
+    find<QLabel>("tkbdversion")->setText(QString::number(version));
   }
   if (const auto b = message.byte(7)) {
     bank = *b & 1;
@@ -58,7 +54,7 @@ void Main::Updkbdversion(const SysexMessage& message) {
 
 void Main::Setvorta(int32_t type) {
   Setvorta1(type);
-  if (auto* kvorta = find<qzkey>("kvorta")) kvorta->setlit(true);
+  find<qzkey>("kvorta")->setlit(true);
 }
 
 void Main::Setvorta1(int32_t type) {
@@ -67,29 +63,22 @@ void Main::Setvorta1(int32_t type) {
   vortaflag = type;
   editors().initlbcues();
   auto* lbInput = find<ListBox>("lb_input");
-  if (lbInput) form_->setHeight(lbInput, 127);
+  form_->setHeight(lbInput, 127);
   setShown("Gb_0fs", type == 1);
   setShown("gb_head", type == 1);
   setArrayShown("slsin", 6, false);
   setArrayShown("hp", 6, false);
   applyVortaTable(type);
 
-  if (QObject* grid = find<QObject>("lb_in_cal")) {
-    // The calibration grid's own column count; a plain list's otherwise.
-    if (!QMetaObject::invokeMethod(grid, "setcolumncount", Q_ARG(int, inputlen)))
-      if (auto* list = qobject_cast<ListBox*>(grid)) list->setColumnCount(inputlen);
-  }
-  if (lbInput)
-    for (int32_t row = 1; row <= 5 && row < lbInput->listCount(); ++row)
-      lbInput->setCell(row, 1, lbInput->cell(row, 0));
+  if (auto* grid = find<CalGrid>("lb_in_cal")) grid->setcolumncount(inputlen);
+  for (int32_t row = 1; row <= 5 && row < lbInput->listCount(); ++row)
+    lbInput->setCell(row, 1, lbInput->cell(row, 0));
   for (int32_t i = 0; i < 18; ++i) editors().puserSetvorta(i, type);
   editors().initlbcues();
-  if (lbInput) {
-    const bool eight = inputlen > 6;
-    if (eight || lbInput->listCount() > 6)
-      for (int32_t row = 6; row <= 7 && row < lbInput->listCount(); ++row)
-        lbInput->setCell(row, 0, eight ? QStringLiteral("I/P %1").arg(row + 1) : QString());
-  }
+  const bool eight = inputlen > 6;
+  if (eight || lbInput->listCount() > 6)
+    for (int32_t row = 6; row <= 7 && row < lbInput->listCount(); ++row)
+      lbInput->setCell(row, 0, eight ? QStringLiteral("I/P %1").arg(row + 1) : QString());
 }
 
 void Main::applyVortaTable(int32_t type) {
@@ -114,16 +103,14 @@ void Main::applyVortaTable(int32_t type) {
   auto* kvorta = find<qzkey>("kvorta");
   if (type < 0 || type > 3) {
     // No known type: only the caption; the rest stays as set above.
-    if (kvorta) kvorta->setcaption(QStringLiteral("Unknown"));
+    kvorta->setcaption(QStringLiteral("Unknown"));
     return;
   }
   const TypeRow& t = kTypes[type];
-  if (kvorta) kvorta->setcaption(QString::fromLatin1(t.caption));
+  kvorta->setcaption(QString::fromLatin1(t.caption));
   setShown("GBlumex", t.lumexGroup);
-  if (!t.lumexGroup)
-    if (auto* lumex = find<CheckBox>("lumex")) lumex->setValue(false);
-  if (t.tallInputs)
-    if (auto* lbInput = find<ListBox>("lb_input")) form_->setHeight(lbInput, 151);
+  if (!t.lumexGroup) find<CheckBox>("lumex")->setValue(false);
+  if (t.tallInputs) form_->setHeight(find<ListBox>("lb_input"), 151);
   if (t.inputKeys) setArrayShown("slsin", 6, true);
   if (t.phoneKeys) setArrayShown("hp", 6, true);
   if (auto* ql3 = find<qzkey>("ql", 3)) ql3->setcaption(QString::fromLatin1(t.cueLabel));

@@ -3,6 +3,7 @@
 
 #include "form/check_box.h"
 #include "form/design_tables.h"
+#include "form/pending_controls.h"
 #include "form/radio_button.h"
 #include "form/tab_panel.h"
 #include "form_fixture.h"
@@ -344,6 +345,49 @@ private Q_SLOTS:
         .order = 5, .kind = "nosuchkind", .base = "Label", .name = "v", .parent = ""};
     f.form->build({&based});
     QCOMPARE(f.form->fallbacks(), QStringList({"v"}));
+  }
+
+  // The controls still to come are on no page yet: a name on both lists
+  // would let a typo or a removed control pass as absent.
+  void pendingControlsAreNotDesigned() {
+    for (const ControlDesign* d : mainWindowDesigns())
+      QVERIFY2(!isPendingControl(QString::fromLatin1(d->name)), d->name);
+  }
+
+  // An own class's design field that the class does not have is a design
+  // error; a control made as its base kind takes none of them.
+  void ownFieldsMustExist() {
+    FormFixture f;
+    const ControlDesign key{.order = 1,
+                            .kind = "qzkey",
+                            .base = "Canvas",
+                            .name = "k",
+                            .parent = "",
+                            .own = {{"litcolor", QColor(0xFF, 0, 0)}, {"nosuchfield", 1}}};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, f.form->build({&key}));
+    const ControlDesign based{.order = 2,
+                              .kind = "nosuchkind",
+                              .base = "Label",
+                              .name = "b",
+                              .parent = "",
+                              .own = {{"nosuchfield", 1}}};
+    f.form->build({&based});
+    QCOMPARE(f.form->fallbacks(), QStringList({"b"}));
+  }
+
+  // A window method has one owner at a time, for as long as its handle lives.
+  void methodsHaveOneOwner() {
+    MethodRegistry methods;
+    int calls = 0;
+    {
+      const Registration r = methods.add(QStringLiteral("x_Action"), [&](QObject*) { ++calls; });
+      QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                               (void)methods.add(QStringLiteral("X_action"), [](QObject*) {}));
+      methods.call(QStringLiteral("x_action"), nullptr);
+    }
+    methods.call(QStringLiteral("x_action"), nullptr);
+    QCOMPARE(calls, 1);
+    QVERIFY(!methods.has(QStringLiteral("x_Action")));
   }
 
 private:

@@ -4,12 +4,12 @@
 // for a unit type.
 
 #include "form/check_box.h"
+#include "form/form_timer.h"
 #include "foundation/menu_router.h"
 #include "foundation/modal_guard.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "shell/tftscreen.h"
-#include "form/form_timer.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 
@@ -102,8 +102,7 @@ private Q_SLOTS:
     QTest::newRow("Connect") << 0 << "" << QStringList{"7E 11"} << false << "";
     QTest::newRow("Preset") << 1 << "" << none << true << "";
     QTest::newRow("User Keys") << 2 << "Send Keys only to KZM-1" << none << true << "";
-    QTest::newRow("Names") << 3 << "Send Names only to KZM-1" << none << true
-                           << names;
+    QTest::newRow("Names") << 3 << "Send Names only to KZM-1" << none << true << names;
     QTest::newRow("Set IP") << 4 << "" << none << false << "";
     QTest::newRow("Help") << 5 << "" << none << false << "";
     QTest::newRow("Meters") << 6 << "" << none << false << "Sendnames\n" + names;
@@ -111,8 +110,7 @@ private Q_SLOTS:
                           << "7D 32 01 02 04 08 10 20";
     QTest::newRow("Auto") << 8 << "" << none << true << "";
     QTest::newRow("Ravon") << 9 << "" << QStringList{"7D 2C"} << true << "";
-    QTest::newRow("Lumex") << 10 << "Send Names to KZM-1" << none << true
-                           << names;
+    QTest::newRow("Lumex") << 10 << "Send Names to KZM-1" << none << true << names;
     QTest::newRow("Cal") << 11 << "Save to file" << QStringList{"7D 42 00"} << true << "";
   }
   // Each page: its request, the send button's caption and action, asked of
