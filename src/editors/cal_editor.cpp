@@ -1,9 +1,9 @@
 #include "editors/cal_editor.h"
 
+#include "editors/slider_cal.h"
 #include "editors/trim_text.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
-#include "foundation/config.h"
 #include "foundation/error_policy.h"
 #include "foundation/list_box.h"
 #include "foundation/qzkey.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint8_t kSpeakerSetCommand = 0x42;
 constexpr int kInputTrimsAnswered = 13;
-// The count fields' design texts.
-constexpr const char* kDesignCounts[3] = {"8", "8", "2"};
 
 // A speaker trim index as dB: index = dB x 2 + 8.
 QString speakerTrim(uint8_t index) { return dBText((int(index) - 8) / 2.0); }
@@ -41,13 +39,32 @@ void setCell(ListBox* grid, int row, int column, const QString& text) {
 void CalEditor::install() {
   onAnswer(0x4D, [this](const SysexMessage& m) { updintrims(m); });
   onEvent("BevelButton13_Action", [this] { BevelButton13_Action(); });
+  onEvent("gbrename_Open", [this] { gbrename_Open(); });
+  if (slider_cal* slider = find<slider_cal>("s_cal")) slider->setInputTrims(link_.midi7d.inputtrim);
 }
 
 QString CalEditor::speakerCount(int32_t set) const {
-  if (const TextField* field = find<TextField>("spkcount", set)) return field->text();
-  if (set < 0 || set > 2) throw std::out_of_range("no speaker set " + std::to_string(set));
-  const QByteArray stored = config::getstring("speakcount" + QByteArray::number(set));
-  return stored.isEmpty() ? QString::fromLatin1(kDesignCounts[set]) : fromBytes(stored);
+  const TextField* field = find<TextField>("spkcount", set);
+  if (!field) throw NilObjectError("no speaker set " + std::to_string(set));
+  return field->text();
+}
+
+void CalEditor::gbrename_Open() {
+  QWidget* rename = find<QWidget>("gbrename");
+  const QWidget* calibrate = find<QWidget>("gbcal");
+  if (!rename || !calibrate) throw NilObjectError("no rename or slider box");
+  Form& form = main_.form();
+  const QRect from = form.windowGeometry(rename);
+  const QRect to = form.windowGeometry(calibrate);
+  // The contents keep their offsets in the box: moving the box is no resize
+  // of the window, so their anchors do not apply.
+  std::vector<std::pair<QWidget*, QRect>> contents;
+  for (QWidget* w : rename->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (form.design(w))
+      contents.emplace_back(w, form.windowGeometry(w).translated(-from.topLeft()));
+  form.setWindowGeometry(rename, QRect(to.left(), to.top(), to.width(), from.height()));
+  for (const auto& [w, offset] : contents)
+    form.setWindowGeometry(w, offset.translated(to.topLeft()));
 }
 
 void CalEditor::updcalspeak() {

@@ -1,6 +1,7 @@
 #include "form/design_applier.h"
 
 #include "form/form_timer.h"
+#include "form/group_box.h"
 #include "form/oval.h"
 #include "form/radio_button.h"
 #include "form/rectangle.h"
@@ -80,11 +81,13 @@ void applyLabel(QLabel* l, const ControlDesign& d) {
 }
 
 void applyButton(QAbstractButton* b, const ControlDesign& d) {
-  b->setText(QString::fromLatin1(d.text));
-  if (auto* r = dynamic_cast<RadioButton*>(b))
+  if (auto* r = dynamic_cast<RadioButton*>(b)) {
+    r->setCaption(QString::fromLatin1(d.text));
     r->setValue(d.value);
-  else if (b->isCheckable())
-    b->setChecked(d.value);
+  } else {
+    b->setText(QString::fromLatin1(d.text));
+    if (b->isCheckable()) b->setChecked(d.value);
+  }
   if (auto* p = qobject_cast<QPushButton*>(b)) p->setDefault(d.defaultButton);
   b->setProperty("cancelButton", d.cancelButton);
   setTextColor(b, QPalette::ButtonText, d.textColor);
@@ -154,6 +157,8 @@ void applyKindFields(QObject* o, const ControlDesign& d) {
     if (d.listIndex > 0) t->setValue(d.listIndex);
   } else if (auto* l = qobject_cast<QLabel*>(o)) {
     applyLabel(l, d);
+  } else if (auto* box = qobject_cast<GroupBox*>(o)) {
+    box->setCaption(QString::fromLatin1(d.text));
   } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
     g->setTitle(QString::fromLatin1(d.text));
   } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
@@ -190,10 +195,16 @@ const std::vector<OwnField>& ownDesignDefaults(const QString& kind) {
                                          {"border", true}};
   static const std::vector<OwnField> selector{{"active", true}, {"vorta", 0}};
   static const std::vector<OwnField> screen{{"metersize", 1}, {"adjustvalue", 0}, {"abflag", true}};
+  // The calibration grid: no pair selected.
+  static const std::vector<OwnField> trimGrid{{"mcol", -1}, {"mrow", -1}};
+  // The trim slider: no trim type chosen yet.
+  static const std::vector<OwnField> trimSlider{{"s_type", 10}};
   const QString k = kind.toLower();
   if (k == QLatin1String("qzkey") || k == QLatin1String("qzkey3")) return key;
   if (k == QLatin1String("qzpopup")) return selector;
   if (k == QLatin1String("tftscreen")) return screen;
+  if (k == QLatin1String("lbtrim")) return trimGrid;
+  if (k == QLatin1String("slider_cal")) return trimSlider;
   return none;
 }
 

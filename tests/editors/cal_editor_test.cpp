@@ -4,6 +4,7 @@
 
 #include "editors/trim_text.h"
 #include "editors_fixture.h"
+#include "form/text_field.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -38,23 +39,23 @@ private Q_SLOTS:
   }
 
   // Entering the Cal page tells the unit the set and takes its count from
-  // the set's count field (or what it opens with: the settings, else 8, 8, 2).
+  // the set's count field (its design text "8", "8", "2" until typed over).
   void speakerSet_data() {
     QTest::addColumn<int>("set");
-    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed"); // "": the design text
     QTest::addColumn<int>("count");
-    QTest::newRow("Main") << 0 << QByteArray() << 8;
-    QTest::newRow("Mini") << 2 << QByteArray() << 2;
-    QTest::newRow("Alt, stored") << 1 << QByteArray("12") << 12;
-    QTest::newRow("fraction") << 0 << QByteArray(" 16.7 speakers") << 16;
-    QTest::newRow("no number") << 0 << QByteArray("many") << 0;
+    QTest::newRow("Main") << 0 << QString() << 8;
+    QTest::newRow("Mini") << 2 << QString() << 2;
+    QTest::newRow("Alt, typed") << 1 << "12" << 12;
+    QTest::newRow("fraction") << 0 << " 16.7 speakers" << 16;
+    QTest::newRow("no number") << 0 << "many" << 0;
   }
   void speakerSet() {
     QFETCH(int, set);
-    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
     QFETCH(int, count);
     EditorsRig rig;
-    if (!stored.isEmpty()) config::putstring("speakcount" + QByteArray::number(set), stored);
+    if (!typed.isEmpty()) rig.get<TextField>("spkcount", set)->setText(typed);
     rig.main->speakerset = set;
     rig.editors->updcalspeak();
     QCOMPARE(rig.traffic.sent, QByteArrayList{frame7d(0x42, QByteArray(1, char(set)))});
