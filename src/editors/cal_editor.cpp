@@ -1,5 +1,6 @@
 #include "editors/cal_editor.h"
 
+#include "editors/lbtrim.h"
 #include "editors/slider_cal.h"
 #include "editors/trim_text.h"
 #include "form/text_field.h"
@@ -68,7 +69,7 @@ void CalEditor::gbrename_Open() {
 }
 
 void CalEditor::updcalspeak() {
-  // The speaker grid's selection is cleared here once the grid has one.
+  if (lbtrim* grid = find<lbtrim>("lb_out_cal")) grid->Clearselected();
   link_.midi7d.midistring7d(QByteArray(1, char(main_.speakerset)), kSpeakerSetCommand);
   main_.speakermax = int32_t(std::clamp(leadingNumber(speakerCount(main_.speakerset)), -1e9, 1e9));
   updcalpage();
@@ -152,8 +153,8 @@ void CalEditor::updcalpage() {
 }
 
 void CalEditor::updcal() {
-  // Whether an item of the trim slider's kind is selected: the grids' and the
-  // slider's selection come with the Cal page; until then none is.
+  // Whether an item of the trim slider's kind is selected: the page's
+  // selection handling decides it once it lands; until then none is.
   const bool selected = false;
   const qzkey* calibrate = find<qzkey>("kCal");
   const qzkey* rename = find<qzkey>("krename");

@@ -2,6 +2,7 @@
 
 #include "editors/trim_text.h"
 
+#include <QHeaderView>
 #include <QPainter>
 
 namespace kzm1 {
@@ -17,6 +18,11 @@ CellColours lbtrimCellColours(int row, int column, const QString& text, int mrow
   if (row % 2 == 0) return {kGreen, kBlack};
   if (row == mrow && column == mcol) return {kBlue, kWhite};
   return {kWhite, kBlack};
+}
+
+lbtrim::lbtrim(QWidget* parent) : ListBox(parent) {
+  verticalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 QStringList lbtrim::eventNames() const {

@@ -8,7 +8,8 @@
 // after updgain), open1 (end of the grid's Open). The grid takes its cell
 // clicks itself (no CellClick reaches the owner) and then lets the list select
 // the row as usual. It sends nothing: the owner decides what a selection or
-// an edit means.
+// an edit means. Its rows are as high as a line of text, so the input grid
+// shows its name and trim rows whole.
 
 #include "foundation/control.h"
 #include "foundation/list_box.h"
@@ -36,7 +37,7 @@ class lbtrim : public ListBox, public SelfOpening {
   Q_PROPERTY(int mrow MEMBER mrow)
 
 public:
-  explicit lbtrim(QWidget* parent = nullptr) : ListBox(parent) {}
+  explicit lbtrim(QWidget* parent = nullptr);
 
   QStringList eventNames() const override;
 

@@ -1,8 +1,7 @@
 #pragma once
 // What every page editor shares: the main window with its shared state and
 // controls, the unit link, and small helpers to find a control (nullptr when
-// the window has none of that name, as for pages still to come) and to send
-// a labelled 0x7D block.
+// the window has none of that name) and to send a labelled 0x7D block.
 
 #include "foundation/control.h"
 #include "link/link.h"

@@ -75,7 +75,8 @@ void Main::Setvorta1(int32_t type) {
   applyVortaTable(type);
 
   if (QObject* grid = find<QObject>("lb_in_cal")) {
-    // The calibration grid's own column count; a plain list's otherwise.
+    // The calibration grid's own column count (equal, centred columns); a
+    // plain list's where the grid's class is not registered.
     if (!QMetaObject::invokeMethod(grid, "setcolumncount", Q_ARG(int, inputlen)))
       if (auto* list = qobject_cast<ListBox*>(grid)) list->setColumnCount(inputlen);
   }

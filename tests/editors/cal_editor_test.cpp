@@ -2,6 +2,7 @@
 // input-trim answer (short and long), the speaker set and its count, the
 // names the fill copies into the Names page, and the trim texts.
 
+#include "editors/lbtrim.h"
 #include "editors/trim_text.h"
 #include "editors_fixture.h"
 #include "form/text_field.h"
@@ -38,8 +39,9 @@ private Q_SLOTS:
     QCOMPARE(rig.main->kstate, 65);
   }
 
-  // Entering the Cal page tells the unit the set and takes its count from
-  // the set's count field (its design text "8", "8", "2" until typed over).
+  // Entering the Cal page clears the speaker selection, tells the unit the
+  // set and takes its count from the set's count field (its design text "8",
+  // "8", "2" until typed over).
   void speakerSet_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<QString>("typed"); // "": the design text
@@ -56,10 +58,15 @@ private Q_SLOTS:
     QFETCH(int, count);
     EditorsRig rig;
     if (!typed.isEmpty()) rig.get<TextField>("spkcount", set)->setText(typed);
+    auto* grid = rig.get<lbtrim>("lb_out_cal");
+    grid->mrow = 3;
+    grid->mcol = 2;
     rig.main->speakerset = set;
     rig.editors->updcalspeak();
     QCOMPARE(rig.traffic.sent, QByteArrayList{frame7d(0x42, QByteArray(1, char(set)))});
     QCOMPARE(rig.main->speakermax, count);
+    QCOMPARE(grid->mrow, -1); // a new set starts with no speaker selected
+    QCOMPARE(grid->mcol, -1);
   }
 
   // The fill writes the shown set's first eight names into the speaker list

@@ -13,6 +13,13 @@
 
 namespace kzm1test {
 
+// A control as "name" or "name[index]".
+inline QString nameOf(const QObject* o) {
+  const int32_t index = kzm1::controlIndex(o);
+  return index == kzm1::kNoIndex ? o->objectName()
+                                 : QStringLiteral("%1[%2]").arg(o->objectName()).arg(index);
+}
+
 struct FormFixture {
   QWidget window;
   kzm1::MethodRegistry methods;

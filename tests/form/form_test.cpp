@@ -13,14 +13,7 @@
 
 using namespace kzm1;
 using kzm1test::FormFixture;
-
-namespace {
-QString nameOf(QObject* o) {
-  const int32_t index = controlIndex(o);
-  return index == kNoIndex ? o->objectName()
-                           : QStringLiteral("%1[%2]").arg(o->objectName()).arg(index);
-}
-} // namespace
+using kzm1test::nameOf;
 
 class FormTest : public QObject {
   Q_OBJECT
