@@ -347,6 +347,10 @@ void ListBox::setListIndex(int row) {
 
 bool ListBox::cellTextPaint(QPainter&, int, int, const QRect&, QColor&) { return false; }
 
+bool ListBox::Event_CellClick(int row, int column, int x, int y) {
+  return raiseEvent(QStringLiteral("CellClick"), {row, column, x, y}).toBool();
+}
+
 void ListBox::checkSelection() {
   const int now = listIndex();
   if (now == reportedRow_) return;
@@ -371,9 +375,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   const QRect cellRect = visualRect(index);
   const QPoint at = event->position().toPoint() - cellRect.topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
-  guarded([&] {
-    handled = raiseEvent(QStringLiteral("CellClick"), {row, column, at.x(), at.y()}).toBool();
-  });
+  guarded([&] { handled = Event_CellClick(row, column, at.x(), at.y()); });
   // The handler may have emptied or rebuilt the list.
   if (handled || row >= listCount() || column >= model_->columnCount()) {
     swallowRelease_ = true;
