@@ -5,7 +5,6 @@
 #include "form/check_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
-#include "foundation/bytes.h"
 #include "foundation/dialogs.h"
 #include "foundation/qzkey.h"
 #include "foundation/unit_name.h"
