@@ -16,10 +16,6 @@
 
 namespace kzm1 {
 
-namespace {
-constexpr int32_t kMeterSizes[4] = {10, 15, 20, 25};
-}
-
 void Main::TabPanel1_Change() {
   Link& link = unitLink();
   const int32_t p = tab_->value();

@@ -46,6 +46,9 @@ class Main : public QMainWindow, public LinkStatus, public UnitReadouts {
 public:
   static constexpr int kContentWidth = 774;
   static constexpr int kContentHeight = 683;
+  // The front-panel screen's sizes in tenths, one per size key; any other
+  // stored `metersize` counts as the first.
+  static constexpr int32_t kMeterSizes[4] = {10, 15, 20, 25};
 
   // The one window, created on first use.
   static Main& instance();
