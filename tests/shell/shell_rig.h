@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace kzm1test {
 
@@ -40,6 +41,9 @@ public:
   // Without real editors, func1 / func2 of the key selectors, for the
   // screen's key labels.
   std::map<int32_t, std::pair<int32_t, int32_t>> funcs;
+  // The next call whose record begins with this ("Setlist", "init_automute")
+  // throws std::out_of_range, as a failing editor would; later calls work.
+  QString failOnce;
 
   void Setbank() override { record("Setbank", &EditorServices::Setbank); }
   void Clearuser8() override { record("Clearuser8", &EditorServices::Clearuser8); }
@@ -47,7 +51,7 @@ public:
   void getuserkeys() override { record("getuserkeys", &EditorServices::getuserkeys); }
   void Sendkeys() override { record("Sendkeys", &EditorServices::Sendkeys); }
   void puserSetlist(int32_t i) override {
-    calls << QStringLiteral("Setlist %1").arg(i);
+    take(QStringLiteral("Setlist %1").arg(i));
     if (real) real->puserSetlist(i);
   }
   void puserSetversion(int32_t i, int32_t v) override {
@@ -76,8 +80,15 @@ public:
 
 private:
   void record(const char* call, void (EditorServices::*method)()) {
-    calls << QString::fromLatin1(call);
+    take(QString::fromLatin1(call));
     if (real) (real->*method)();
+  }
+  void take(const QString& call) {
+    calls << call;
+    if (!failOnce.isEmpty() && call.startsWith(failOnce)) {
+      failOnce.clear();
+      throw std::out_of_range("editor stand-in fails once");
+    }
   }
 };
 
