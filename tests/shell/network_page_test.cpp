@@ -339,6 +339,80 @@ private Q_SLOTS:
     QVERIFY(!rig.unit.hasPendingDatagrams());
   }
 
+  void unitAddress_data() {
+    QTest::addColumn<QString>("ipaddr");
+    QTest::addColumn<QString>("to"); // where the datagram goes; empty: refused
+    QTest::addColumn<QString>("why");
+    QTest::newRow("decimal") << "127.0.0.1"
+                             << "127.0.0.1"
+                             << "";
+    QTest::newRow("leading zeros are decimal") << "127.000.000.010"
+                                               << "127.0.0.10"
+                                               << "";
+    QTest::newRow("blanks around the parts") << " 127.0.0.3 "
+                                             << "127.0.0.3"
+                                             << "";
+    QTest::newRow("shorthand") << "127.1"
+                               << ""
+                               << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("hex part") << "127.0.0.0x1"
+                              << ""
+                              << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("part above 255") << "127.0.0.256"
+                                    << ""
+                                    << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("five parts") << "127.0.0.1.1"
+                                << ""
+                                << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("unspecified") << "0.0.0.0"
+                                 << ""
+                                 << "is the unspecified address";
+    QTest::newRow("unspecified, zeros") << "000.000.000.000"
+                                        << ""
+                                        << "is the unspecified address";
+    QTest::newRow("broadcast") << "255.255.255.255"
+                               << ""
+                               << "is the broadcast address";
+    QTest::newRow("multicast") << "224.0.0.1"
+                               << ""
+                               << "is a multicast address";
+    QTest::newRow("multicast, last block") << "239.255.255.250"
+                                           << ""
+                                           << "is a multicast address";
+  }
+  // The UDP path reads the unit's address strictly: what the text says in
+  // decimal, or nothing sent and the reason logged. (Every send that is made
+  // goes to loopback; the socket fails the test on any other.)
+  void unitAddress() {
+    QFETCH(QString, ipaddr);
+    QFETCH(QString, to);
+    QFETCH(QString, why);
+    NetRig rig;
+    rig.chooseLoopback();
+    rig.click("comtype", 1);
+    QUdpSocket unit;
+    if (!to.isEmpty() && to != QStringLiteral("127.0.0.1"))
+      QVERIFY(unit.bind(QHostAddress(to), rig.unit.localPort()));
+    rig.main->fconnected = true;
+    rig.get<QLineEdit>("ipaddr")->setText(ipaddr);
+    rig.link.midi7d.midistring7d("AB", 0x20);
+    if (to.isEmpty()) {
+      QCOMPARE(rig.topLog(), QStringLiteral("UDP1 not sent (unit address \"%1\" %2): "
+                                            "F0 7D 7F 20 41 42 F7 ")
+                                 .arg(ipaddr, why));
+      QVERIFY(!rig.unit.hasPendingDatagrams());
+      return;
+    }
+    QUdpSocket& receiver = to == QStringLiteral("127.0.0.1") ? rig.unit : unit;
+    const auto sent = next(receiver);
+    QVERIFY(sent);
+    QCOMPARE(sent->data(), QByteArray("@midi" + hex("F07D7F204142F7")));
+    QCOMPARE(rig.topLog(), to + QString::fromLatin1("@midi" + hex("F07D7F204142F7")));
+  }
+
   void errorRows_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("row");
