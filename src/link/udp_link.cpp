@@ -22,8 +22,9 @@ void UdpLink::askIfLong(const QByteArray& data) {
 
 void UdpLink::Tx_udp(const QByteArray& data) {
   askIfLong(data);
-  window_.socket().send(data, targets_.discovery, targets_.unitPort);
-  udpdisplay(data, targets_.discovery);
+  // A send that fails is logged by the socket's error row alone.
+  if (window_.socket().send(data, targets_.discovery, targets_.unitPort))
+    udpdisplay(data, targets_.discovery);
 }
 
 void UdpLink::Tx_udpk(const QByteArray& data) {
@@ -41,8 +42,7 @@ void UdpLink::Tx_udpk(const QByteArray& data) {
   if (!address.ok()) return notSent("unit address \"" + text + "\" " + address.refusal);
   askIfLong(data);
   const QHostAddress unit(address.ipv4);
-  window_.socket().send(data, unit, targets_.unitPort);
-  udpdisplay(data, unit);
+  if (window_.socket().send(data, unit, targets_.unitPort)) udpdisplay(data, unit);
 }
 
 void UdpLink::udpdisplay(const QByteArray& data, const QHostAddress& address) {

@@ -12,8 +12,10 @@
 #include "foundation/list_box.h"
 #include "foundation/modal_guard.h"
 #include "foundation/popup_menu.h"
+#include "foundation/qzsr.h"
 #include "link/lbenet.h"
 #include "link/link_fixture.h"
+#include "link/udp_datagram.h"
 #include "shell/main_window.h"
 #include "shell/network_page.h"
 #include "shell/set_ip_page.h"
@@ -413,6 +415,42 @@ private Q_SLOTS:
     QCOMPARE(rig.topLog(), to + QString::fromLatin1("@midi" + hex("F07D7F204142F7")));
   }
 
+  // Any host may send to the window's socket, so what it keeps is bounded:
+  // the log its newest 5000 lines, each datagram its first 256 bytes, the
+  // list of found units 256 units.
+  void bounds() {
+    NetRig rig;
+    rig.chooseLoopback();
+    rig.click("comtype", 1);
+    for (int i = 0; i < 5003; ++i) rig.link.midi7d.midistring7d(QByteArray::number(i), 0x20);
+    ListBox& log = *rig.lbenetcom();
+    QCOMPARE(log.listCount(), 5000);
+    const auto row = [](const char* payload) {
+      return QStringLiteral("UDP1 not sent (no unit selected): F0 7D 7F 20 %1F7 ")
+          .arg(QString::fromLatin1(qzsr::mb2hex(payload, int32_t(qstrlen(payload)))));
+    };
+    QCOMPARE(log.cell(0, 0), row("5002"));
+    QCOMPARE(log.cell(4999, 0), row("3"));
+
+    rig.unit.writeDatagram(QByteArray(65507, 'x'), QHostAddress::LocalHost, rig.localPort);
+    QVERIFY(rig.windowHasDatagram());
+    rig.socketControl()->raiseEvent(QStringLiteral("DataAvailable"));
+    QCOMPARE(log.listCount(), 5000);
+    QCOMPARE(log.cell(0, 0), QStringLiteral("Data Received"));
+    QCOMPARE(log.cell(1, 0), "127.0.0.1" + QString(256, 'x') + "...");
+
+    lbenet& units = *rig.lbdiscover();
+    const auto unit = [](const QByteArray& serial) {
+      DiscoveryAnswer a;
+      a.serialRaw = serial;
+      return a;
+    };
+    for (int i = 0; i < 256; ++i)
+      QCOMPARE(units.addUnit(unit(QByteArray::number(i)), "127.0.0.1"), i);
+    QCOMPARE(units.addUnit(unit("new"), "127.0.0.1"), -1);
+    QCOMPARE(units.listCount(), 256);
+  }
+
   void errorRows_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("row");
@@ -447,13 +485,21 @@ private Q_SLOTS:
   }
 
   // The socket is bound only by a choice of interface: before it, a send
-  // fails as "Not connected" and nothing leaves.
+  // fails as "Not connected", nothing leaves, and the log shows no datagram
+  // as sent.
   void sendBeforeAnyChoice() {
     NetRig rig;
     rig.click("ksend1");
-    QCOMPARE(rig.lbenetcom()->cell(1, 0), QStringLiteral("UDP1 Error: 106 - Not connected"));
-    QCOMPARE(rig.topLog(), QStringLiteral("127.0.0.1@QZdev"));
+    QCOMPARE(rig.lbenetcom()->listCount(), 1);
+    QCOMPARE(rig.topLog(), QStringLiteral("UDP1 Error: 106 - Not connected"));
     QVERIFY(!rig.unit.hasPendingDatagrams());
+
+    rig.main->fconnected = true;
+    rig.get<QLineEdit>("ipaddr")->setText(QStringLiteral("127.0.0.1"));
+    rig.click("comtype", 1);
+    rig.link.midi7d.midistring7d("AB", 0x20);
+    QCOMPARE(rig.lbenetcom()->listCount(), 2);
+    QCOMPARE(rig.topLog(), QStringLiteral("UDP1 Error: 106 - Not connected"));
   }
 
   // "Read" asks over MIDI; the unit's answer fills the fields; "Set" sends
