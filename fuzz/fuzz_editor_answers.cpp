@@ -10,12 +10,11 @@
 #include "editors/editor_kinds.h"
 #include "editors/editors.h"
 #include "form/form_timer.h"
+#include "fuzz_app.h"
 #include "link/sysex.h"
 #include "shell/shell_kinds.h"
-#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
 #include <cstdlib>
 
 namespace {
@@ -29,7 +28,7 @@ struct Window {
   kzm1test::NullMidiDevice device;
   Sink sink;
   kzm1::Link link{device};
-  kzm1test::DialogRecorder dialogs;
+  kzm1test::DialogRecorder* dialogs = nullptr;
   kzm1::Main* main = nullptr;
   kzm1::Editors* editors = nullptr;
 };
@@ -43,10 +42,9 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
+  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
   window = new Window;
-  kzm1::dialogs::install(&window->dialogs);
+  window->dialogs = &dialogs;
   kzm1::registerShellKinds();
   kzm1::registerEditorKinds();
   window->main = &kzm1::Main::instance();
@@ -75,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(main.user8array.size() == 101);
     check(main.lumexupdate == false);
   }
-  check(window->dialogs.messages.isEmpty());
+  check(window->dialogs->messages.isEmpty());
   return 0;
 }

@@ -8,13 +8,12 @@
 
 #include "editors/editor_kinds.h"
 #include "form/form_timer.h"
+#include "fuzz_app.h"
 #include "link/link.h"
 #include "shell/main_window.h"
 #include "shell/shell_kinds.h"
-#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +22,7 @@ namespace {
 struct World {
   kzm1test::NullMidiDevice device;
   kzm1::Link link{device};
-  kzm1test::DialogRecorder dialogs;
+  kzm1test::DialogRecorder* dialogs = nullptr;
   kzm1::Main* window = nullptr;
 };
 World* world = nullptr;
@@ -31,10 +30,9 @@ World* world = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
+  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
   world = new World;
-  kzm1::dialogs::install(&world->dialogs);
+  world->dialogs = &dialogs;
   kzm1::registerShellKinds();
   kzm1::registerEditorKinds();
   world->window = &kzm1::Main::instance();
@@ -49,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kzm1::Main& w = *world->window;
   w.kstate = int8_t(data[0]);
   w.kstatedone = data[0] & 1;
-  world->dialogs.messages.clear();
+  world->dialogs->messages.clear();
   int packets = 0;
   for (size_t i = 1; i + 4 <= size; i += 4) {
     const kzm1::Packet p{data[i], data[i + 1], data[i + 2], data[i + 3]};
