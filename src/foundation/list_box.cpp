@@ -3,6 +3,7 @@
 #include "foundation/error_policy.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -48,6 +49,17 @@ public:
     o.palette.setColor(QPalette::Text, text);
     o.palette.setColor(QPalette::HighlightedText, text);
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, list_);
+  }
+
+  // An edited cell takes the typed text less TAB, CR and LF (a paste may
+  // carry them): rows travel as TAB-separated lines.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return QStyledItemDelegate::setModelData(editor, model, index);
+    QString text = line->text();
+    for (const QChar c : {u'\t', u'\r', u'\n'}) text.remove(c);
+    model->setData(index, text, Qt::EditRole);
   }
 
 private:

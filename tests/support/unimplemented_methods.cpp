@@ -4,8 +4,6 @@ namespace kzm1test {
 
 const QStringList& unimplementedMethods() {
   static const QStringList names{
-      // Connect.
-      "BevelButton11_Action",
       // Preset.
       "gbpreset_Open",
       "kzm1pset_action",
@@ -17,14 +15,6 @@ const QStringList& unimplementedMethods() {
       "kloadfile_action",
       // User Keys.
       "kreadfile_Action",
-      "PushButton2_Action",
-      "BevelButton8_Action",
-      "CheckBox1_Action",
-      "kbank_Action",
-      "BevelButton6_Open",
-      "BevelButton7_Open",
-      // Names.
-      "lb_output_CellClick",
       // Cues.
       "sls_action",
       "slsin_action",
