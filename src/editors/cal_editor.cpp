@@ -18,6 +18,7 @@
 #include "foundation/list_box.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzsr.h"
+#include "foundation/unit_name.h"
 
 #include <algorithm>
 #include <array>
@@ -78,19 +79,6 @@ const std::array<SpeakerSet, 3> kSets{{
 
 const SpeakerSet* speakerSet(int32_t set) {
   return set >= 0 && set < int32_t(kSets.size()) ? &kSets[size_t(set)] : nullptr;
-}
-
-// The bytes of a name sent to the unit: one byte per character, 0x20 to 0x7E
-// kept, control characters and DEL dropped, anything else "?"; then cut to
-// `width` (< 0: not cut).
-QByteArray unitName(const QString& text, qsizetype width = -1) {
-  QByteArray name;
-  for (const char32_t c : text.toUcs4()) {
-    if (c < 0x20 || c == 0x7F) continue;
-    name += c < 0x7F ? char(c) : '?';
-  }
-  if (width >= 0 && name.size() > width) name.truncate(width);
-  return name;
 }
 
 // The selected pair's grid position.
