@@ -9,10 +9,10 @@
 // the format-trim captions, and the unit's input-trim answer 0x4D.
 //
 // Modes: view, calibrate (kCal lit; behind the access code, the setting
-// "calcode", "6207" when absent or empty) and rename (krename lit). The trim
-// slider's type says what the slider box and the rename box act on: 0 a
-// speaker, 1 an input, 2 a speaker set, 3-6 the format trims; a selection
-// aims it (setcaltype) and updcal shows the box of the mode.
+// "calcode", with its default while absent or empty) and rename (krename
+// lit). The trim slider's type says what the slider box and the rename box
+// act on: 0 a speaker, 1 an input, 2 a speaker set, 3-6 the format trims; a
+// selection aims it (setcaltype) and updcal shows the box of the mode.
 //
 // Sends: speaker solo 0x49 (calibrate mode), input select 0x4C, speaker trim
 // 0x43, the 14 input trims 0x44 (inputs and format trims), the speaker name
