@@ -105,28 +105,28 @@ void CalEditor::install() {
       if (auto* g = qobject_cast<lbtrim*>(grid)) g->setcolumncount(kGridColumns);
       return QVariant();
     });
-  onMethod("lb_out_cal_markcell", [this](QObject*, const QVariantList& a) {
-    lb_out_cal_markcell(a.value(0).toString(), a.value(1).toString());
-    return QVariant();
-  });
-  onMethod("lb_in_cal_markcell", [this](QObject*, const QVariantList& a) {
-    lb_in_cal_markcell(a.value(0).toString(), a.value(1).toString());
-    return QVariant();
-  });
-  onMethod("lb_out_cal_updkzm1gain", [this](QObject*, const QVariantList& a) {
-    lb_out_cal_updkzm1gain(a.value(0).toInt(), a.value(1).toFloat());
-    return QVariant();
-  });
-  onMethod("lb_in_cal_updkzm1gain", [this](QObject*, const QVariantList& a) {
-    lb_in_cal_updkzm1gain(a.value(0).toInt(), a.value(1).toFloat());
-    return QVariant();
-  });
+  // Events with two texts (name and trim, or the slider's end labels), and
+  // the grids' trim reports (position, dB).
+  const auto texts = [this](const char* method,
+                            void (CalEditor::*handler)(const QString&, const QString&)) {
+    onMethod(method, [this, handler](QObject*, const QVariantList& a) {
+      (this->*handler)(a.value(0).toString(), a.value(1).toString());
+      return QVariant();
+    });
+  };
+  texts("lb_out_cal_markcell", &CalEditor::lb_out_cal_markcell);
+  texts("lb_in_cal_markcell", &CalEditor::lb_in_cal_markcell);
+  texts("s_cal_setminmax", &CalEditor::s_cal_setminmax);
+  const auto gain = [this](const char* method, void (CalEditor::*handler)(int32_t, float)) {
+    onMethod(method, [this, handler](QObject*, const QVariantList& a) {
+      (this->*handler)(a.value(0).toInt(), a.value(1).toFloat());
+      return QVariant();
+    });
+  };
+  gain("lb_out_cal_updkzm1gain", &CalEditor::lb_out_cal_updkzm1gain);
+  gain("lb_in_cal_updkzm1gain", &CalEditor::lb_in_cal_updkzm1gain);
   onEvent("lb_out_cal_updkzm1name", [this] { lb_out_cal_updkzm1name(); });
   onEvent("lb_in_cal_updkzm1name", [this] { lb_in_cal_updkzm1name(); });
-  onMethod("s_cal_setminmax", [this](QObject*, const QVariantList& a) {
-    s_cal_setminmax(a.value(0).toString(), a.value(1).toString());
-    return QVariant();
-  });
   onMethod("s_cal_setvalue", [this](QObject*, const QVariantList& a) {
     s_cal_setvalue(a.value(0).toString());
     return QVariant();
