@@ -66,10 +66,17 @@ void cuesbox::setfauto(int32_t mode, int32_t key, const QString& name) {
 void cuesbox::kok_Action() {
   const QString text = name_->text();
   switch (fauto) {
-  case 0: owner_.Updcueskey(cueskey, text); break;
-  case 1: owner_.Updautokey(cueskey, text); break;
-  case 2: owner_.updpreset(cueskey, text); break;
-  default: break;
+  case 0:
+    owner_.Updcueskey(cueskey, text);
+    break;
+  case 1:
+    owner_.Updautokey(cueskey, text);
+    break;
+  case 2:
+    owner_.updpreset(cueskey, text);
+    break;
+  default:
+    break;
   }
   accept();
 }

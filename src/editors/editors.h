@@ -11,8 +11,8 @@
 
 #include "editors/auto_editor.h"
 #include "editors/cal_editor.h"
-#include "editors/cuesbox.h"
 #include "editors/cues_editor.h"
+#include "editors/cuesbox.h"
 #include "editors/lumex_editor.h"
 #include "editors/names_editor.h"
 #include "editors/preset_editor.h"

@@ -66,12 +66,15 @@ QString PresetEditor::presetPath(const QString& name) {
   if (folder.isEmpty() || !allowedPresetName(name)) return {};
   const QString path = QDir(folder).filePath(name + QStringLiteral(".qzt"));
   // The slot's name is the file's name: it never leads out of the folder.
-  if (QDir::cleanPath(QFileInfo(path).absolutePath()) != QDir::cleanPath(QDir(folder).absolutePath()))
+  if (QDir::cleanPath(QFileInfo(path).absolutePath()) !=
+      QDir::cleanPath(QDir(folder).absolutePath()))
     return {};
   return path;
 }
 
-QString PresetEditor::slotName(int32_t slot) const { return find<GroupBox>("gbpreset", slot)->title(); }
+QString PresetEditor::slotName(int32_t slot) const {
+  return find<GroupBox>("gbpreset", slot)->title();
+}
 
 bool PresetEditor::isEmptySlot(int32_t slot) const {
   return slotName(slot).compare(kEmpty, Qt::CaseInsensitive) == 0;

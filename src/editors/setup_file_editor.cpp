@@ -195,9 +195,15 @@ void SetupFileEditor::unitName(const QString& name) { find<TextField>("TF_name")
 
 void SetupFileEditor::array(SetupArray which, const QList<int>& values) {
   Midi7d& d = link_.midi7d;
-  const std::span<uint8_t> arrays[] = {d.maintrim,    d.alttrim,   d.minitrim,
-                                       d.inputtrim,   d.configu,   d.nvramconfig,
-                                       link_.midi7e.autosetup, d.dorvigain, d.dorvimute};
+  const std::span<uint8_t> arrays[] = {d.maintrim,
+                                       d.alttrim,
+                                       d.minitrim,
+                                       d.inputtrim,
+                                       d.configu,
+                                       d.nvramconfig,
+                                       link_.midi7e.autosetup,
+                                       d.dorvigain,
+                                       d.dorvimute};
   const std::span<uint8_t> image = at(arrays, qsizetype(which));
   for (qsizetype i = 0; i < values.size(); ++i)
     if (values[i] != kKeep) at(image, i) = uint8_t(values[i]);

@@ -60,7 +60,8 @@ const Header kHeaders[] = {
 // By SetupArray: the arrays travel in 0x7D payloads (7-bit bytes) except the
 // automatic set-up, which the 0x7E command packs.
 constexpr SetupArrayShape kShapes[] = {
-    {65, 127}, {65, 127}, {13, 127}, {14, 127}, {32, 127}, {64, 127}, {32, 255}, {32, 127}, {5, 127},
+    {65, 127}, {65, 127}, {13, 127}, {14, 127}, {32, 127},
+    {64, 127}, {32, 255}, {32, 127}, {5, 127},
 };
 
 constexpr int kSelectors = 18;
@@ -111,17 +112,28 @@ private:
 
   void data(const Header& h, const QString& line) {
     switch (h.kind) {
-    case Kind::Kzm1: return unitType(line);
-    case Kind::Kzm2: return;
-    case Kind::Lumex: return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
-    case Kind::Names: return sink_.namesLine(SetupList(h.which), line);
-    case Kind::Gpo3: return sink_.gpo3(line);
-    case Kind::UnitName: return sink_.unitName(line);
-    case Kind::Array: return array(SetupArray(h.which), line);
-    case Kind::Cueroute: return cueroute(line);
-    case Kind::KeyNames: return keyNames(line);
-    case Kind::KeyFunctions: return keyFunctions(line);
-    case Kind::Ravon: return ravon(line);
+    case Kind::Kzm1:
+      return unitType(line);
+    case Kind::Kzm2:
+      return;
+    case Kind::Lumex:
+      return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
+    case Kind::Names:
+      return sink_.namesLine(SetupList(h.which), line);
+    case Kind::Gpo3:
+      return sink_.gpo3(line);
+    case Kind::UnitName:
+      return sink_.unitName(line);
+    case Kind::Array:
+      return array(SetupArray(h.which), line);
+    case Kind::Cueroute:
+      return cueroute(line);
+    case Kind::KeyNames:
+      return keyNames(line);
+    case Kind::KeyFunctions:
+      return keyFunctions(line);
+    case Kind::Ravon:
+      return ravon(line);
     }
   }
 

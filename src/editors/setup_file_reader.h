@@ -28,11 +28,21 @@ namespace kzm1 {
 enum class SetupList { Speakers, Inputs, Outputs, Cues, Qins };
 
 // The array sections, by the unit-image array each fills.
-enum class SetupArray { MainTrim, AltTrim, MiniTrim, InputTrim, ConfigU, NvramConfig, AutoSetup, Gain, Mute };
+enum class SetupArray {
+  MainTrim,
+  AltTrim,
+  MiniTrim,
+  InputTrim,
+  ConfigU,
+  NvramConfig,
+  AutoSetup,
+  Gain,
+  Mute
+};
 
 struct SetupArrayShape {
-  int elements;   // the array's size: values past it are dropped
-  int largest;    // 127 for the arrays sent in 0x7D payloads, 255 for the packed one
+  int elements; // the array's size: values past it are dropped
+  int largest;  // 127 for the arrays sent in 0x7D payloads, 255 for the packed one
 };
 SetupArrayShape shapeOf(SetupArray array);
 

@@ -154,9 +154,9 @@ void Main::versionCheck(QByteArray& text) {
     return;
   }
   kstate = kLastStep;
-  const QString message = userversion < version
-                              ? QStringLiteral("Unknown version, please update this program")
-                              : QStringLiteral("Incorrect version, please update the KZM-1 Firmware");
+  const QString message =
+      userversion < version ? QStringLiteral("Unknown version, please update this program")
+                            : QStringLiteral("Incorrect version, please update the KZM-1 Firmware");
   // Without an answer ("Skip") the check fails on the version held before.
   if (versionAnswered) versionRefused = message;
   dialogs::messageBox(message);

@@ -242,8 +242,8 @@ public:
   // (empty otherwise). A preset save writes nothing after such a read.
   bool versionAnswered = false;
   QString versionRefused;
-  QList<QByteArray> formats;        // name of each format code 0-9
-  int32_t user8kmax = 0;            // the last key-function number received
+  QList<QByteArray> formats; // name of each format code 0-9
+  int32_t user8kmax = 0;     // the last key-function number received
 
 private:
   // The pages the shell serves itself (main_pages.cpp).

@@ -41,14 +41,38 @@ private Q_SLOTS:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("handedOn");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Update: a cue preset, blanks kept") << 0 << "update" << "  Mix A " << "Updcueskey 4 [  Mix A ]" << "Save Cues";
-    QTest::newRow("Return: an automatic set-up preset") << 1 << "return" << "Auto" << "Updautokey 4 [Auto]" << "Save Auto";
-    QTest::newRow("Update: a preset slot, empty name") << 2 << "update" << "" << "updpreset 4 []" << "Save Preset";
-    QTest::newRow("Return: a preset slot") << 2 << "return" << "Live" << "updpreset 4 [Live]" << "Save Preset";
-    QTest::newRow("keypad Enter only edits") << 2 << "enter" << "Live" << "" << "Save Preset";
-    QTest::newRow("Abort") << 0 << "abort" << "Mix" << "" << "Save Cues";
-    QTest::newRow("close box") << 1 << "close" << "Mix" << "" << "Save Auto";
-    QTest::newRow("no kind set: closes, hands on nothing") << -1 << "update" << "Mix" << "" << "Save Cues";
+    QTest::newRow("Update: a cue preset, blanks kept") << 0 << "update"
+                                                       << "  Mix A "
+                                                       << "Updcueskey 4 [  Mix A ]"
+                                                       << "Save Cues";
+    QTest::newRow("Return: an automatic set-up preset") << 1 << "return"
+                                                        << "Auto"
+                                                        << "Updautokey 4 [Auto]"
+                                                        << "Save Auto";
+    QTest::newRow("Update: a preset slot, empty name") << 2 << "update"
+                                                       << ""
+                                                       << "updpreset 4 []"
+                                                       << "Save Preset";
+    QTest::newRow("Return: a preset slot") << 2 << "return"
+                                           << "Live"
+                                           << "updpreset 4 [Live]"
+                                           << "Save Preset";
+    QTest::newRow("keypad Enter only edits") << 2 << "enter"
+                                             << "Live"
+                                             << ""
+                                             << "Save Preset";
+    QTest::newRow("Abort") << 0 << "abort"
+                           << "Mix"
+                           << ""
+                           << "Save Cues";
+    QTest::newRow("close box") << 1 << "close"
+                               << "Mix"
+                               << ""
+                               << "Save Auto";
+    QTest::newRow("no kind set: closes, hands on nothing") << -1 << "update"
+                                                           << "Mix"
+                                                           << ""
+                                                           << "Save Cues";
   }
   void waysOut() {
     QFETCH(int, mode);
@@ -66,7 +90,8 @@ private Q_SLOTS:
       auto* name = d.findChild<TextField*>(QStringLiteral("cues_name"));
       name->setText(typed);
       if (way == QLatin1String("update")) d.findChild<BevelButton*>(QStringLiteral("kok"))->click();
-      if (way == QLatin1String("abort")) d.findChild<BevelButton*>(QStringLiteral("kabort"))->click();
+      if (way == QLatin1String("abort"))
+        d.findChild<BevelButton*>(QStringLiteral("kabort"))->click();
       if (way == QLatin1String("return")) QTest::keyClick(name, Qt::Key_Return);
       if (way == QLatin1String("enter")) QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
       if (way == QLatin1String("close")) d.close();
@@ -96,7 +121,8 @@ private Q_SLOTS:
     QCOMPARE(box.cueskey, 5);
     box.setfauto(7, 1, QStringLiteral("x"));
     QCOMPARE(box.windowTitle(), QStringLiteral("Save Preset")); // another kind keeps it
-    for (QPushButton* b : {static_cast<QPushButton*>(box.kok()), static_cast<QPushButton*>(box.kabort())}) {
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(box.kok()), static_cast<QPushButton*>(box.kabort())}) {
       QVERIFY(!b->isDefault());
       QVERIFY(!b->autoDefault());
     }

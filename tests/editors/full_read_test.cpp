@@ -168,10 +168,12 @@ private Q_SLOTS:
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("unit of a later version")
-        << "version" << QStringList{"Unknown version, please update this program",
-                                    "Preset not saved: Unknown version, please update this program"};
+        << "version"
+        << QStringList{"Unknown version, please update this program",
+                       "Preset not saved: Unknown version, please update this program"};
     QTest::newRow("slot emptied during the read")
-        << "emptied" << QStringList{"%1 Not found", "Preset not saved: the slot was emptied during the read"};
+        << "emptied"
+        << QStringList{"%1 Not found", "Preset not saved: the slot was emptied during the read"};
   }
   void presetNotSaved() {
     QFETCH(QString, how);
@@ -187,7 +189,8 @@ private Q_SLOTS:
     rig.editors->presets.savepreset(2);
     if (how == QLatin1String("emptied")) {
       rig.main->Timer1_Action(); // the read is under way
-      rig.main->methods().call(QStringLiteral("kdelete_Action"), rig.get<BevelButton>("kdelete", 2));
+      rig.main->methods().call(QStringLiteral("kdelete_Action"),
+                               rig.get<BevelButton>("kdelete", 2));
     }
     r.runRead();
     for (QString& m : messages) m = m.arg(path);
@@ -207,8 +210,9 @@ private Q_SLOTS:
       rig.main->Timer1_Action();
       if (rig.main->kstate == 3) rig.main->progress().BevelButton1_Action(); // "Skip"
     }
-    QCOMPARE(rig.dialogs->messages, QStringList({"Incorrect version, please update the KZM-1 Firmware",
-                                                 "Saved as preset " + path}));
+    QCOMPARE(rig.dialogs->messages,
+             QStringList({"Incorrect version, please update the KZM-1 Firmware",
+                          "Saved as preset " + path}));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(QDir(documents()).removeRecursively());
   }
@@ -230,8 +234,8 @@ private Q_SLOTS:
       });
       rig.main->methods().call(QStringLiteral("kzm1pset_action"), rig.get<qzkey>("kzm1pset", 1));
       r.runRead();
-      QCOMPARE(rig.dialogs->messages.value(0), QStringLiteral("Saved as preset ") +
-                                                   QDir(documents()).filePath("Studio.qzt"));
+      QCOMPARE(rig.dialogs->messages.value(0),
+               QStringLiteral("Saved as preset ") + QDir(documents()).filePath("Studio.qzt"));
       r.sendTrims();
       const qsizetype from = r.unit.received.size();
       rig.editors->userKeys.Sendkeys();
@@ -243,7 +247,8 @@ private Q_SLOTS:
     ReadRig r(changedSetup(), {{"gbpreset1", "Studio"}});
     EditorsRig& rig = r.rig;
     r.runRead(); // the new window reads the changed unit
-    QVERIFY(rig.column("lb_names", 1) != QStringList({"L", "R", "C", "LFE", "Ls", "Rs", "Lb", "Rb"}));
+    QVERIFY(rig.column("lb_names", 1) !=
+            QStringList({"L", "R", "C", "LFE", "Ls", "Rs", "Lb", "Rb"}));
     r.sendTrims();
     const qsizetype from = r.unit.received.size();
     rig.main->methods().call(QStringLiteral("psetkzm1_action"), rig.get<qzkey>("psetkzm1", 1));
@@ -251,7 +256,8 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->messages, QStringList());
     const QList<QByteArray> sent = r.unit.received.mid(from);
     QCOMPARE(sent.size(), sentFirst.size());
-    for (qsizetype i = 0; i < sent.size(); ++i) QCOMPARE(sent[i].toHex(' '), sentFirst[i].toHex(' '));
+    for (qsizetype i = 0; i < sent.size(); ++i)
+      QCOMPARE(sent[i].toHex(' '), sentFirst[i].toHex(' '));
     QVERIFY(QDir(documents()).removeRecursively());
   }
 };

@@ -34,7 +34,8 @@ struct PresetRig {
   explicit PresetRig(const std::map<int, QByteArray>& names = {}, bool folder = true) {
     QDir(documents()).removeRecursively();
     if (folder) QDir().mkpath(documents());
-    for (const auto& [slot, name] : names) config::putstring("gbpreset" + QByteArray::number(slot), name);
+    for (const auto& [slot, name] : names)
+      config::putstring("gbpreset" + QByteArray::number(slot), name);
     rig.open();
   }
   ~PresetRig() { QDir(documents()).removeRecursively(); }

@@ -68,13 +68,15 @@ int func2(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->f
 
 const std::vector<ReaderCase>& cases() {
   static const std::vector<ReaderCase> list{
-      {"line ends and byte-order mark",
-       "\xEF\xBB\xBF[GPO-3]\r\nLight\r[KZM-1 unitname]\nUnit\r\n",
+      {"line ends and byte-order mark", "\xEF\xBB\xBF[GPO-3]\r\nLight\r[KZM-1 unitname]\nUnit\r\n",
        [](EditorsRig& rig) {
          QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Light"));
          QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("Unit"));
        }},
-      {"Latin-1 lines and UTF-8 lines", "[GPO-3]\nL\xe9" "ft\n[KZM-1 unitname]\nL\xc3\xa9" "ft \xe2\x82\xac\n",
+      {"Latin-1 lines and UTF-8 lines",
+       "[GPO-3]\nL\xe9"
+       "ft\n[KZM-1 unitname]\nL\xc3\xa9"
+       "ft \xe2\x82\xac\n",
        [](EditorsRig& rig) {
          QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("L\u00e9ft"));
          QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("L\u00e9ft \u20ac"));
@@ -96,7 +98,9 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(row(rig, "lb_qin", 1), QStringList({"Q2in", "Q2 I/P"}));
        }},
       {"lines after [KZM2] go on with the section before", "[Qin Names]\nA\tB\n[kzm2]\nC\tD\n",
-       [](EditorsRig& rig) { QCOMPARE(row(rig, "lb_qin", 1), QStringList({"C", "D"})); }},
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_qin", 1), QStringList({"C", "D"}));
+       }},
       {"short names sections keep the rows the sends and the unit type address",
        "[Speaker Names]\nA\tB\tC\n[Input Names]\nI\tJ\n[Output Names]\nO\tP\tQ\tR\n[Qin Names]\n",
        [](EditorsRig& rig) {
@@ -205,7 +209,8 @@ const std::vector<ReaderCase>& cases() {
        },
        demoLists},
       {"a lone TAB is a key line that leaves its selector",
-       "[KZM2]\n[KZM-1 Keynames]\n\t\nSum\tSum\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\nSum\nCues Pg\n",
+       "[KZM2]\n[KZM-1 "
+       "Keynames]\n\t\nSum\tSum\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\nSum\nCues Pg\n",
        [](EditorsRig& rig) {
          QCOMPARE(func1(rig, 0), 23); // its start default
          QCOMPARE(func1(rig, 1), 7);
@@ -227,7 +232,8 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(rig.get<qzpopup>("puser", 0)->listIndex(), 5);
        },
        demoLists},
-      {"the Ravon line leaves the boxes' senders muted for its length only", "[ravon]\nnolfe 2x71\n",
+      {"the Ravon line leaves the boxes' senders muted for its length only",
+       "[ravon]\nnolfe 2x71\n",
        [](EditorsRig& rig) {
          QVERIFY(!rig.main->lumexupdate);
          QCOMPARE(rig.traffic.sent.size(), 0);
@@ -254,7 +260,9 @@ struct Recorder final : SetupFileSink {
     for (int x : values) v << QString::number(x);
     log << QStringLiteral("array %1 %2").arg(int(a)).arg(v.join(u' '));
   }
-  void cueroute(const QByteArray& r) override { log << "cueroute " + QString::fromLatin1(r.toHex()); }
+  void cueroute(const QByteArray& r) override {
+    log << "cueroute " + QString::fromLatin1(r.toHex());
+  }
   void keyNames(int32_t k, const QString& a, const QString& b) override {
     log << QStringLiteral("keys %1 [%2] [%3]").arg(k).arg(a, b);
   }
@@ -262,7 +270,11 @@ struct Recorder final : SetupFileSink {
     log << QStringLiteral("functions %1 %2 %3").arg(k).arg(f1).arg(f2);
   }
   void ravon(const RavonOptions& o) override {
-    log << QStringLiteral("ravon %1%2%3%4").arg(o.noLfe).arg(o.noCenter).arg(o.noRear).arg(o.twoInputs71);
+    log << QStringLiteral("ravon %1%2%3%4")
+               .arg(o.noLfe)
+               .arg(o.noCenter)
+               .arg(o.noRear)
+               .arg(o.twoInputs71);
   }
   QStringList log;
 };

@@ -49,7 +49,8 @@ QList<QStringList> cells(const EditorsRig& rig, const char* name) {
 void nameEveryCell(EditorsRig& rig, const char* name, const QString& tag) {
   qzlistbox& l = rig.list(name);
   for (int r = 0; r < l.listCount(); ++r)
-    for (int c = 1; c < l.columnCount(); ++c) l.setCell(r, c, QStringLiteral("%1%2.%3").arg(tag).arg(r).arg(c));
+    for (int c = 1; c < l.columnCount(); ++c)
+      l.setCell(r, c, QStringLiteral("%1%2.%3").arg(tag).arg(r).arg(c));
 }
 
 template <size_t N> QByteArray bytesOf(const std::array<uint8_t, N>& a) {
@@ -137,7 +138,8 @@ private Q_SLOTS:
     d.unitName = QStringLiteral("Stu\tdio \u03a9");
     const QByteArray file = formatSetupFile(d);
     QVERIFY(file.startsWith("[KZM-1]\n0\t-1\t56\tVorta\n"));
-    QVERIFY(file.contains("[Speaker Names]\nLeft\tL\xc3\xa9" "ft\t\xe2\x82\xac\n"));
+    QVERIFY(file.contains("[Speaker Names]\nLeft\tL\xc3\xa9"
+                          "ft\t\xe2\x82\xac\n"));
     QVERIFY(file.contains("[GPO-3]\nLight\n"));
     QVERIFY(file.contains("[KZM-1 Keynames]\nMute\tDim\n\t\n"));
     QVERIFY(file.contains("[KZM-1 unitname]\nStudio \xce\xa9\n"));
@@ -217,9 +219,10 @@ private Q_SLOTS:
       rig.editors->userKeys.Setbank();
       keys = selectors(rig);
       for (const char* l : listNames) lists << cells(rig, l);
-      arrays = {bytesOf(image.maintrim),  bytesOf(image.alttrim),   bytesOf(image.minitrim),
-                bytesOf(image.inputtrim), bytesOf(image.configu),   bytesOf(image.nvramconfig),
-                bytesOf(image.dorvigain), bytesOf(image.dorvimute), bytesOf(rig.link.midi7e.autosetup)};
+      arrays = {
+          bytesOf(image.maintrim),  bytesOf(image.alttrim),   bytesOf(image.minitrim),
+          bytesOf(image.inputtrim), bytesOf(image.configu),   bytesOf(image.nvramconfig),
+          bytesOf(image.dorvigain), bytesOf(image.dorvimute), bytesOf(rig.link.midi7e.autosetup)};
       QVERIFY(rig.editors->setupFile.User2file1(path));
       QCOMPARE(rig.dialogs->messages, QStringList());
     }
