@@ -1,10 +1,11 @@
 #include "editors/cal_editor.h"
 
+#include "editors/lbtrim.h"
 #include "editors/setup_file_editor.h"
+#include "editors/slider_cal.h"
 #include "editors/trim_text.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
-#include "foundation/config.h"
 #include "foundation/error_policy.h"
 #include "foundation/list_box.h"
 #include "foundation/qzkey.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr uint8_t kSpeakerSetCommand = 0x42;
 constexpr uint8_t kInputTrimsAnswer = 0x4D;
 constexpr int kInputTrimsAnswered = 13;
-// The count fields' design texts.
-constexpr const char* kDesignCounts[3] = {"8", "8", "2"};
 
 // A speaker trim index as dB: index = dB x 2 + 8.
 QString speakerTrim(uint8_t index) { return dBText((int(index) - 8) / 2.0); }
@@ -43,19 +42,35 @@ void setCell(ListBox* grid, int row, int column, const QString& text) {
 void CalEditor::install() {
   onAnswer(kInputTrimsAnswer, [this](const SysexMessage& m) { updintrims(m); });
   onEvent("BevelButton13_Action", [this] { BevelButton13_Action(); });
+  onEvent("gbrename_Open", [this] { gbrename_Open(); });
+  find<slider_cal>("s_cal")->setInputTrims(link_.midi7d.inputtrim);
 }
 
 QString CalEditor::speakerCount(int32_t set) const {
-  if (const TextField* field = find<TextField>("spkcount", set)) return field->text();
-  if (set < 0 || set > 2) throw std::out_of_range("no speaker set " + std::to_string(set));
-  const QByteArray stored = config::getstring("speakcount" + QByteArray::number(set));
-  return stored.isEmpty() ? QString::fromLatin1(kDesignCounts[set]) : fromBytes(stored);
+  return find<TextField>("spkcount", set)->text();
+}
+
+void CalEditor::gbrename_Open() {
+  QWidget* rename = find<QWidget>("gbrename");
+  const QWidget* calibrate = find<QWidget>("gbcal");
+  Form& form = main_.form();
+  const QRect from = form.windowGeometry(rename);
+  const QRect to = form.windowGeometry(calibrate);
+  // The contents keep their offsets in the box: moving the box is no resize
+  // of the window, so their anchors do not apply.
+  std::vector<std::pair<QWidget*, QRect>> contents;
+  for (QWidget* w : rename->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (form.design(w))
+      contents.emplace_back(w, form.windowGeometry(w).translated(-from.topLeft()));
+  form.setWindowGeometry(rename, QRect(to.left(), to.top(), to.width(), from.height()));
+  for (const auto& [w, offset] : contents)
+    form.setWindowGeometry(w, offset.translated(to.topLeft()));
 }
 
 void CalEditor::ksend() { files_.User2file(); }
 
 void CalEditor::updcalspeak() {
-  // The speaker grid's selection is cleared here once the grid has one.
+  find<lbtrim>("lb_out_cal")->Clearselected();
   link_.midi7d.midistring7d(QByteArray(1, char(main_.speakerset)), kSpeakerSetCommand);
   main_.speakermax = int32_t(std::clamp(leadingNumber(speakerCount(main_.speakerset)), -1e9, 1e9));
   updcalpage();
@@ -138,17 +153,33 @@ void CalEditor::updcalpage() {
   }
 }
 
+bool CalEditor::itemSelected() const {
+  // The slider's kind says what the boxes act on.
+  static constexpr const char* kFormatKeys[4] = {"trim_mono", "trim_51", "trim_71", "trim_lcrs"};
+  const int32_t kind = find<slider_cal>("s_cal")->s_type;
+  switch (kind) {
+  case 0:
+    return find<lbtrim>("lb_out_cal")->mcol >= 0;
+  case 1:
+    return find<lbtrim>("lb_in_cal")->mcol >= 0;
+  case 2:
+    return true;
+  case 3:
+  case 4:
+  case 5:
+  case 6:
+    return find<qzkey>(kFormatKeys[kind - 3])->lit;
+  default:
+    return false;
+  }
+}
+
 void CalEditor::updcal() {
-  // Whether a pair of the grids is selected: until the grids exist (they are
-  // on the list of controls to come) none is.
-  const bool selected = false;
-  const qzkey* calibrate = find<qzkey>("kCal");
-  const qzkey* rename = find<qzkey>("krename");
-  const bool calibrating = calibrate && calibrate->lit;
-  if (QWidget* box = find<QWidget>("gbcal")) box->setVisible(selected && calibrating);
-  if (QWidget* box = find<QWidget>("gbrename")) box->setVisible(selected && rename && rename->lit);
-  if (!calibrating)
-    if (TextField* code = find<TextField>("tpass")) code->clear();
+  const bool selected = itemSelected();
+  const bool calibrating = find<qzkey>("kCal")->lit;
+  find<QWidget>("gbcal")->setVisible(selected && calibrating);
+  find<QWidget>("gbrename")->setVisible(selected && find<qzkey>("krename")->lit);
+  if (!calibrating) find<TextField>("tpass")->clear();
 }
 
 void CalEditor::updintrims(const SysexMessage& message) {

@@ -2,10 +2,9 @@
 // The Cal page's data: the speaker set in calibration (0x42), the fill of the
 // speaker grid lb_out_cal and the input grid lb_in_cal from the name strings
 // and the unit image's trims (and of the names it copies into lb_names,
-// lb_input and lb_lumex), the format trim captions, and the unit's input-trim
-// answer 0x4D. Grids, keys and boxes the window does not have yet are
-// skipped; the count of a set then comes from what its count field would
-// hold.
+// lb_input and lb_lumex), the format trim captions, the unit's input-trim
+// answer 0x4D, and the rename box's place. It points the trim slider at the
+// unit image's input trims, where the slider writes the format trims.
 
 #include "editors/page_editor.h"
 #include "link/sysex_message.h"
@@ -24,11 +23,16 @@ public:
   void updcalpage();
   // Shows the slider box or the rename box by the mode.
   void updcal();
+  // Whether an item of the slider's kind is selected.
+  bool itemSelected() const;
   void updintrims(const SysexMessage& message);
   // "Refresh": a full read.
   void BevelButton13_Action() { main_.kstate = 2; }
+  // The rename box takes the slider box's place, so the mode decides which
+  // of the two shows there.
+  void gbrename_Open();
 
-  // The speaker-count text of set i: its field, or what the field opens with.
+  // The speaker-count text of set i (its count field).
   QString speakerCount(int32_t set) const;
 
   // The page.

@@ -1,14 +1,17 @@
 #include "editors/names_editor.h"
 
+#include "editors/trim_text.h"
 #include "form/check_box.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
 #include "foundation/error_policy.h"
 #include "foundation/qzlistbox.h"
 #include "foundation/qzsr.h"
+#include "foundation/unit_name.h"
 #include "link/sysex.h"
 
 #include <array>
+#include <cmath>
 
 namespace kzm1 {
 
@@ -57,6 +60,9 @@ constexpr NameList kNameLists[] = {
 };
 constexpr uint8_t kGpo3NameAnswer = 0x06;
 constexpr uint8_t kDefaultFormatAnswer = 0x4B;
+constexpr uint8_t kDefaultFormatCommand = 0x4A;
+// Main, Alternate, Mini.
+constexpr int kOutputs = 3;
 
 struct SpeakerRow {
   const char* channel;
@@ -122,6 +128,14 @@ void setUp(qzlistbox& list, const QStringList& headings, std::initializer_list<i
 
 } // namespace
 
+std::optional<int32_t> formatCode(const QString& cell, qsizetype formats) {
+  const double code = std::trunc(leadingNumber(cell));
+  if (code < 0 || code >= double(formats)) return std::nullopt;
+  return int32_t(code);
+}
+
+NamesEditor::~NamesEditor() { delete chooser_.data(); }
+
 void NamesEditor::install() {
   for (const NameString& s : kNameStrings)
     onAnswer(s.answer,
@@ -137,6 +151,9 @@ void NamesEditor::install() {
   onEvent("lb_cues_Open", [this] { lb_cues_Open(); });
   onEvent("lb_qin_Open", [this] { lb_qin_Open(); });
   onEvent("BevelButton12_Action", [this] { BevelButton12_Action(); });
+  onMethod("lb_output_CellClick", [this](QObject*, const QVariantList& args) {
+    return QVariant(lb_output_CellClick(args.value(0).toInt(), args.value(1).toInt()));
+  });
 }
 
 qzlistbox* NamesEditor::list(const char* name) const {
@@ -211,7 +228,7 @@ QByteArray NamesEditor::nameBlock(const qzlistbox& list, int column, int first, 
                                   int width) {
   QByteArray block;
   for (int r = first; r < first + count; ++r)
-    block += toBytes(list.cell(r, column)).left(width) + '\0';
+    block += (r < list.listCount() ? unitName(list.cell(r, column), width) : QByteArray()) + '\0';
   return block;
 }
 
@@ -242,7 +259,41 @@ void NamesEditor::send_output_names() {
 
 void NamesEditor::BevelButton12_Action() {
   const TextField* name = find<TextField>("TF_name");
-  send("Network name", (name ? toBytes(name->text()) : QByteArray()) + '\0', 0x0D);
+  send("Network name", (name ? unitName(name->text()) : QByteArray()) + '\0', 0x0D);
+}
+
+void NamesEditor::send_default_format() {
+  QByteArray codes;
+  for (int r = 0; r < kOutputs; ++r)
+    codes += char(formatCode(outputCell(r, kFormatCode), main_.formats.size()).value_or(0));
+  send("Set default format", codes, kDefaultFormatCommand);
+}
+
+bool NamesEditor::lb_output_CellClick(int32_t row, int32_t column) {
+  if (column == kFormatName) chooser().Show(popupw3::kDefaultFormat, row);
+  return false;
+}
+
+popupw3& NamesEditor::chooser() {
+  if (!chooser_) chooser_ = new popupw3(main_, *this);
+  return *chooser_;
+}
+
+void NamesEditor::forgetChooser(const popupw3* chooser) {
+  if (chooser_ == chooser) chooser_ = nullptr;
+}
+
+QString NamesEditor::outputCell(int32_t row, int32_t column) const {
+  const qzlistbox& l = *list("lb_output");
+  return row >= 0 && row < l.listCount() ? l.cell(row, column) : QString();
+}
+
+void NamesEditor::assignDefaultFormat(int32_t row, int32_t code, const QString& format) {
+  qzlistbox& l = *list("lb_output");
+  if (row < 0 || row >= l.listCount()) return;
+  l.setCell(row, kFormatCode, QString::number(code));
+  l.setCell(row, kFormatName, format);
+  send_default_format();
 }
 
 void NamesEditor::takeNameString(QByteArray Main::*names, const SysexMessage& message) {
@@ -254,7 +305,7 @@ void NamesEditor::takeNameList(const char* name, int column, int rows,
                                const SysexMessage& message) {
   qzlistbox& l = *list(name);
   QByteArray rest = payloadText(message);
-  const int count = rows < 0 ? l.listCount() : rows;
+  const int count = rows < 0 ? l.listCount() : std::min(rows, l.listCount());
   for (int r = 0; r < count; ++r) l.setCell(r, column, fromBytes(qzsr::splitzero(rest)));
   advanceKstate();
 }
@@ -268,12 +319,12 @@ void NamesEditor::Updgpo3name(const SysexMessage& message) {
 
 void NamesEditor::upddfltfmt(const SysexMessage& message) {
   qzlistbox& l = *list("lb_output");
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < std::min(kOutputs, l.listCount()); ++i) {
     // A missing code, or one that names no format, leaves the row as it is.
     const std::optional<uint8_t> code = message.byte(4 + i);
     if (!code || *code >= main_.formats.size()) continue;
-    l.setCell(i, 3, QString::number(*code));
-    l.setCell(i, 2, fromBytes(main_.formats[*code]));
+    l.setCell(i, kFormatCode, QString::number(*code));
+    l.setCell(i, kFormatName, fromBytes(main_.formats[*code]));
   }
   advanceKstate();
 }

@@ -2,11 +2,12 @@
 
 #include "editors/key_function_lists.h"
 #include "form/bevel_button.h"
+#include "form/check_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
-#include "foundation/bytes.h"
 #include "foundation/dialogs.h"
 #include "foundation/qzkey.h"
+#include "foundation/unit_name.h"
 
 namespace kzm1 {
 
@@ -15,10 +16,18 @@ namespace {
 constexpr uint8_t kKeyNameCommand = 0x34;
 constexpr uint8_t kKeyBlockCommand = 0x04;
 constexpr uint8_t kGpo3NameCommand = 0x06;
+constexpr uint8_t kBankCommand = 0x1A;
 // The end marker of the key-function names.
 constexpr int kEndOfNames = 127;
 // user8array holds the function numbers 0 to 100.
 constexpr int kUser8Size = 101;
+
+// The captions of the key pictures, by their index.
+struct KeyPicture {
+  int32_t index;
+  const char* caption;
+};
+constexpr KeyPicture kKeyPictures[] = {{12, "Dim"}, {14, "Mute"}};
 
 QVariant entryOf(const QList<QByteArray>& list, const QVariantList& args) {
   return QVariant(list.value(args.value(0).toInt()));
@@ -33,6 +42,16 @@ void UserKeysEditor::install() {
   onEvent("kvorta_action", [this] { kvorta_action(); });
   onEvent("PushButton1_Action", [this] { PushButton1_Action(); });
   onEvent("BevelButton1_Action", [this] { BevelButton1_Action(); });
+  onEvent("BevelButton11_Action", [this] { loaddemouser(); });
+  onEvent("PushButton2_Action", [this] { PushButton2_Action(); });
+  onEvent("BevelButton8_Action", [this] { BevelButton8_Action(); });
+  onEvent("kbank_Action", [this] { kbank_Action(); });
+  onEvent("CheckBox1_Action", [this] { CheckBox1_Action(); });
+  for (const char* picture : {"BevelButton6_Open", "BevelButton7_Open"})
+    onMethod(picture, [this](QObject* sender, const QVariantList&) {
+      keyPicture_Open(sender);
+      return QVariant();
+    });
   onEvent("puser_change1", [this] { Sendkeys(); });
   onMethod("puser_getuser8",
            [this](QObject*, const QVariantList& args) { return entryOf(main_.user8array, args); });
@@ -127,13 +146,17 @@ void UserKeysEditor::Sendkeys() {
   // Without a version from the unit (or a set-up file) the keys stay unsent.
   if (find<Label>("tkbdversion")->text() == QLatin1String("??")) return;
   send("User Keys", keyBlock(), kKeyBlockCommand);
-  const QByteArray name = toBytes(find<TextField>("GPO3")->text()).left(7);
+  const QByteArray name = unitName(find<TextField>("GPO3")->text(), 7);
   send(" GPO3 Name", name + '\0', kGpo3NameCommand);
 }
 
 void UserKeysEditor::Setbank() {
   find<BevelButton>("kbank")->setText(QStringLiteral("Bank %1").arg(main_.bank + 1));
   for (int k = 0; k < kSelectors; ++k) puser(k)->Setbank(k < 10 ? main_.bank : 0);
+}
+
+void UserKeysEditor::Setkzm2(bool shown) {
+  for (int k : {8, 9}) puser(k)->setVisible(shown);
 }
 
 void UserKeysEditor::kvorta_open1() { find<qzkey>("kvorta")->setcaption(QStringLiteral("Dorvi")); }
@@ -157,5 +180,37 @@ void UserKeysEditor::PushButton1_Action() {
 }
 
 void UserKeysEditor::BevelButton1_Action() { main_.kstate = 2; }
+
+void UserKeysEditor::PushButton2_Action() {
+  Sendkeys();
+  main_.editors().Sendnames();
+  link_.midi7d.sendflag = 1;
+}
+
+void UserKeysEditor::BevelButton8_Action() {
+  // From idle this starts the upload, which then sends the pattern.
+  link_.midi7d.sendflag += 1;
+  for (size_t k = 0; k < 8; ++k) {
+    link_.midi7d.maintrim[k] = 1;
+    link_.midi7d.alttrim[k] = 2;
+    link_.midi7d.minitrim[k] = 3;
+  }
+}
+
+void UserKeysEditor::kbank_Action() {
+  main_.bank = (main_.bank + 1) % 2;
+  Setbank();
+  // The bank goes without a send label of its own.
+  link_.midi7d.midistring7d(QByteArray(1, char(main_.bank)), kBankCommand);
+}
+
+void UserKeysEditor::CheckBox1_Action() { Setkzm2(find<CheckBox>("CheckBox1")->value()); }
+
+void UserKeysEditor::keyPicture_Open(QObject* picture) {
+  auto* key = qobject_cast<BevelButton*>(picture);
+  if (!key) return;
+  for (const KeyPicture& p : kKeyPictures)
+    if (p.index == controlIndex(key)) key->setText(QString::fromLatin1(p.caption));
+}
 
 } // namespace kzm1

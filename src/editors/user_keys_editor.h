@@ -3,10 +3,12 @@
 // key-function lists they offer, the fetch of the unit's key-function names
 // one by one (0x34), the unit's key block (0x04 in both directions), the bank
 // in view, the unit-type key while the unit has not reported its type, the
-// demo names without a unit, and the read buttons.
+// demo names without a unit, the two extra keys of the KZM-2, and the read
+// and "Update KZM-1" buttons.
 //
 // The key block, 28 bytes: func1 of puser(0..9), func2 of puser(0..9), func1
-// of puser(10..17).
+// of puser(10..17). Selectors 8 and 9 (the KZM-2's keys) are sent and
+// received whether shown or not.
 
 #include "editors/page_editor.h"
 #include "editors/qzpopup.h"
@@ -35,12 +37,23 @@ public:
   QByteArray keyBlock() const;
   // The bank in view on the bank key and the selectors.
   void Setbank();
+  // Shows or hides the KZM-2's selectors 8 and 9.
+  void Setkzm2(bool shown);
 
   // Handlers.
   void kvorta_open1();
   void kvorta_action();
   void PushButton1_Action();
   void BevelButton1_Action();
+  // "Update KZM-1": the keys, the names, then the upload of the unit image.
+  void PushButton2_Action();
+  // The hidden test button: starts an upload with a trim test pattern.
+  void BevelButton8_Action();
+  // The other bank into view, and to the unit (0x1A).
+  void kbank_Action();
+  void CheckBox1_Action();
+  // The key pictures' captions by their index.
+  void keyPicture_Open(QObject* picture);
 
   // The page.
   int32_t page() const override { return Main::kUserKeys; }

@@ -55,6 +55,11 @@ struct ControlDesign {
   // array member as "name$index"; "" is the window itself.
   const char* parent = "TabPanel1";
   uint8_t anchors = AnchorLeft | AnchorTop;
+  // The anchors hold the distance to the page's edges (so to the window's)
+  // rather than to the enclosing group box's. Such a control may leave its box
+  // when the window grows, so it stands on the page, above the box, which Qt
+  // would otherwise clip it to; it hides, shows and moves with the box.
+  bool anchorsToPage = false;
   int focusOrder = -1; // place among the controls of one parent; -1: design order
   bool tabStop = true;
   bool visible = true;

@@ -1,6 +1,7 @@
 #include "form/design_applier.h"
 
 #include "form/form_timer.h"
+#include "form/group_box.h"
 #include "form/oval.h"
 #include "form/radio_button.h"
 #include "form/rectangle.h"
@@ -82,11 +83,13 @@ void applyLabel(QLabel* l, const ControlDesign& d) {
 }
 
 void applyButton(QAbstractButton* b, const ControlDesign& d) {
-  b->setText(QString::fromLatin1(d.text));
-  if (auto* r = dynamic_cast<RadioButton*>(b))
+  if (auto* r = dynamic_cast<RadioButton*>(b)) {
+    r->setCaption(QString::fromLatin1(d.text));
     r->setValue(d.value);
-  else if (b->isCheckable())
-    b->setChecked(d.value);
+  } else {
+    b->setText(QString::fromLatin1(d.text));
+    if (b->isCheckable()) b->setChecked(d.value);
+  }
   if (auto* p = qobject_cast<QPushButton*>(b)) p->setDefault(d.defaultButton);
   b->setProperty("cancelButton", d.cancelButton);
   setTextColor(b, QPalette::ButtonText, d.textColor);
@@ -156,6 +159,8 @@ void applyKindFields(QObject* o, const ControlDesign& d) {
     if (d.listIndex > 0) t->setValue(d.listIndex);
   } else if (auto* l = qobject_cast<QLabel*>(o)) {
     applyLabel(l, d);
+  } else if (auto* box = qobject_cast<GroupBox*>(o)) {
+    box->setCaption(QString::fromLatin1(d.text));
   } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
     g->setTitle(QString::fromLatin1(d.text));
   } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {

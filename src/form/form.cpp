@@ -69,12 +69,20 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       records_.remove(gone);
       for (auto it = byName_.begin(); it != byName_.end();)
         it = it.value() == gone ? byName_.erase(it) : std::next(it);
+      riders_.remove(gone);
+      hiddenWithBox_.remove(gone);
+      for (auto& riders : riders_) std::erase(riders, gone);
     });
 
     QWidget* area = nullptr;
     if (auto* w = qobject_cast<QWidget*>(o)) {
-      area = parentArea(*d);
+      QWidget* box = parentArea(*d);
+      area = d->anchorsToPage ? outerArea(box) : box;
       place(w, *d, area);
+      if (area != box) {
+        riders_[box].push_back(w);
+        box->installEventFilter(this);
+      }
     } else {
       o->setParent(this);
     }
@@ -118,6 +126,14 @@ QWidget* Form::parentArea(const ControlDesign& d) const {
   auto* w = qobject_cast<QWidget*>(p);
   if (!w) fail(d, QStringLiteral("parent %1 holds no controls").arg(parent));
   return w;
+}
+
+QWidget* Form::outerArea(QWidget* box) const {
+  QWidget* area = box;
+  for (auto it = records_.constFind(area); it != records_.constEnd() && it->area;
+       it = records_.constFind(area))
+    area = it->area;
+  return area;
 }
 
 void Form::place(QWidget* w, const ControlDesign& d, QWidget* area) {
@@ -191,7 +207,10 @@ QRect Form::windowGeometry(const QWidget* control) const {
 void Form::setWindowGeometry(QWidget* control, const QRect& rect) {
   QWidget* parent = control->parentWidget();
   const QPoint origin = !parent || parent == window_ ? QPoint() : parent->mapTo(window_, QPoint());
+  const QPoint moved = rect.topLeft() - windowGeometry(control).topLeft();
   control->setGeometry(rect.translated(-origin));
+  if (const auto it = riders_.constFind(control); it != riders_.constEnd() && !moved.isNull())
+    for (QWidget* rider : *it) rider->move(rider->pos() + moved);
   sync(control);
 }
 
@@ -227,8 +246,31 @@ void Form::watchArea(QWidget* area) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize) sync(static_cast<QWidget*>(watched));
+  switch (event->type()) {
+  case QEvent::Resize:
+    sync(static_cast<QWidget*>(watched));
+    break;
+  case QEvent::HideToParent:
+  case QEvent::ShowToParent:
+    followBox(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+    break;
+  default:
+    break;
+  }
   return false;
+}
+
+void Form::followBox(QWidget* box, bool shown) {
+  const auto it = riders_.constFind(box);
+  if (it == riders_.constEnd()) return;
+  for (QWidget* rider : *it) {
+    if (!shown && !rider->isHidden()) {
+      hiddenWithBox_.insert(rider);
+      rider->hide();
+    } else if (shown && hiddenWithBox_.remove(rider)) {
+      rider->show();
+    }
+  }
 }
 
 void Form::sync(QWidget* container) {

@@ -19,6 +19,10 @@
 //   shifts or stretches by that change, applied to its current geometry.
 //   Containers are followed by their sizes, not by Qt's resize events, which
 //   hidden pages and group boxes and windows never shown do not get.
+// - A group-box member whose anchors hold to the page (anchorsToPage) stands
+//   on the page beside its box, so the box does not clip it once the window
+//   has grown; it hides and shows with the box, and moves with it when the
+//   box is moved through the geometry setters below.
 
 #include "form/control_design.h"
 #include "form/kind_registry.h"
@@ -28,6 +32,7 @@
 #include <QObject>
 #include <QPair>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <vector>
@@ -113,6 +118,8 @@ private:
   QObject* built(const QString& name, int32_t index) const;
   QObject* create(const ControlDesign& d, bool& ownClass);
   QWidget* parentArea(const ControlDesign& d) const;
+  QWidget* outerArea(QWidget* box) const; // the page (or window) a box stands on
+  void followBox(QWidget* box, bool shown);
   void place(QWidget* w, const ControlDesign& d, QWidget* area);
   void wire(QObject* control, const ControlDesign& d);
   void watchArea(QWidget* area);
@@ -125,10 +132,12 @@ private:
   const KindRegistry& kinds_;
   std::vector<QObject*> controls_;
   QHash<const QObject*, Record> records_;
-  QHash<QPair<QString, int32_t>, QObject*> byName_; // lower-case name and index
-  QHash<QString, bool> names_;                      // lower-case names built: true for arrays
-  QHash<QWidget*, QSize> areaSizes_;                // last size each area was synced at
-  QHash<QWidget*, std::vector<QWidget*>> children_; // design controls placed in each area
+  QHash<QPair<QString, int32_t>, QObject*> byName_;     // lower-case name and index
+  QHash<QString, bool> names_;                          // lower-case names built: true for arrays
+  QHash<QWidget*, QSize> areaSizes_;                    // last size each area was synced at
+  QHash<QWidget*, std::vector<QWidget*>> children_;     // design controls placed in each area
+  QHash<const QObject*, std::vector<QWidget*>> riders_; // box -> its members placed beside it
+  QSet<const QObject*> hiddenWithBox_;                  // riders the form hid with their box
   QStringList fallbacks_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The framework label: one line or several, aligned left, centred or right,
 // opaque or transparent (a transparent label lets what lies under it show).
+// A single line that the platform's face draws wider than the label shrinks
+// to fit, so its end is never cut off.
 
 #include "foundation/control.h"
 
@@ -17,6 +19,13 @@ public:
 
   bool transparent() const { return !autoFillBackground(); }
   void setTransparent(bool on) { setAutoFillBackground(!on); }
+
+  // The font the text is drawn in: the label's own, or a smaller one where a
+  // single line would not fit its width.
+  QFont shownFont() const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kzm1

@@ -1,5 +1,7 @@
 #include "form/radio_button.h"
 
+#include "form/group_box.h"
+
 namespace kzm1 {
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
@@ -17,6 +19,11 @@ void RadioButton::setValue(bool on) {
   setAutoExclusive(false);
   setChecked(false);
   setAutoExclusive(true);
+}
+
+void RadioButton::setCaption(const QString& text) {
+  caption_ = text;
+  setText(literalCaption(text));
 }
 
 } // namespace kzm1

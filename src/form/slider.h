@@ -15,6 +15,11 @@ public:
   QStringList eventNames() const override {
     return {QStringLiteral("Open"), QStringLiteral("ValueChanged")};
   }
+
+protected:
+  // Every change of the value: raises ValueChanged. A subclass that handles
+  // the change itself overrides it.
+  virtual void Event_ValueChanged();
 };
 
 } // namespace kzm1

@@ -3,7 +3,8 @@
 namespace kzm1 {
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
-  setAcceptRichText(false);
+  setAcceptRichText(true);
+  setTabChangesFocus(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QTextEdit::WidgetWidth);

@@ -1,6 +1,6 @@
 #pragma once
-// The framework text area: several lines of editable text with a vertical
-// scroll bar only.
+// The framework text area: several lines of editable, styled text with a
+// vertical scroll bar only. The Tab key moves the focus, as in a text field.
 
 #include "foundation/control.h"
 

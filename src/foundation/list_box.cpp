@@ -3,6 +3,7 @@
 #include "foundation/error_policy.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -48,6 +49,17 @@ public:
     o.palette.setColor(QPalette::Text, text);
     o.palette.setColor(QPalette::HighlightedText, text);
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, list_);
+  }
+
+  // An edited cell takes the typed text less TAB, CR and LF (a paste may
+  // carry them): rows travel as TAB-separated lines.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return QStyledItemDelegate::setModelData(editor, model, index);
+    QString text = line->text();
+    for (const QChar c : {u'\t', u'\r', u'\n'}) text.remove(c);
+    model->setData(index, text, Qt::EditRole);
   }
 
 private:
@@ -347,6 +359,10 @@ void ListBox::setListIndex(int row) {
 
 bool ListBox::cellTextPaint(QPainter&, int, int, const QRect&, QColor&) { return false; }
 
+bool ListBox::Event_CellClick(int row, int column, int x, int y) {
+  return raiseEvent(QStringLiteral("CellClick"), {row, column, x, y}).toBool();
+}
+
 void ListBox::checkSelection() {
   const int now = listIndex();
   if (now == reportedRow_) return;
@@ -371,9 +387,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   const QRect cellRect = visualRect(index);
   const QPoint at = event->position().toPoint() - cellRect.topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
-  guarded([&] {
-    handled = raiseEvent(QStringLiteral("CellClick"), {row, column, at.x(), at.y()}).toBool();
-  });
+  guarded([&] { handled = Event_CellClick(row, column, at.x(), at.y()); });
   // The handler may have emptied or rebuilt the list.
   if (handled || row >= listCount() || column >= model_->columnCount()) {
     swallowRelease_ = true;

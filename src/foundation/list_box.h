@@ -93,6 +93,11 @@ public:
                              QColor& textColor);
 
 protected:
+  // The press on a cell, before the list does anything with it: raises
+  // CellClick. A subclass that takes the click itself overrides it; true means
+  // handled, and the list does nothing else with the press.
+  virtual bool Event_CellClick(int row, int column, int x, int y);
+
   // Throw std::out_of_range for a row that does not exist or a column beyond
   // kMaxColumns.
   void checkRow(int row) const;

@@ -2,8 +2,10 @@
 // input-trim answer (short and long), the speaker set and its count, the
 // names the fill copies into the Names page, and the trim texts.
 
+#include "editors/lbtrim.h"
 #include "editors/trim_text.h"
 #include "editors_fixture.h"
+#include "form/text_field.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -37,28 +39,34 @@ private Q_SLOTS:
     QCOMPARE(rig.main->kstate, 65);
   }
 
-  // Entering the Cal page tells the unit the set and takes its count from
-  // the set's count field (or what it opens with: the settings, else 8, 8, 2).
+  // Entering the Cal page clears the speaker selection, tells the unit the
+  // set and takes its count from the set's count field (its design text "8",
+  // "8", "2" until typed over).
   void speakerSet_data() {
     QTest::addColumn<int>("set");
-    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed"); // "": the design text
     QTest::addColumn<int>("count");
-    QTest::newRow("Main") << 0 << QByteArray() << 8;
-    QTest::newRow("Mini") << 2 << QByteArray() << 2;
-    QTest::newRow("Alt, stored") << 1 << QByteArray("12") << 12;
-    QTest::newRow("fraction") << 0 << QByteArray(" 16.7 speakers") << 16;
-    QTest::newRow("no number") << 0 << QByteArray("many") << 0;
+    QTest::newRow("Main") << 0 << QString() << 8;
+    QTest::newRow("Mini") << 2 << QString() << 2;
+    QTest::newRow("Alt, typed") << 1 << "12" << 12;
+    QTest::newRow("fraction") << 0 << " 16.7 speakers" << 16;
+    QTest::newRow("no number") << 0 << "many" << 0;
   }
   void speakerSet() {
     QFETCH(int, set);
-    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
     QFETCH(int, count);
     EditorsRig rig;
-    if (!stored.isEmpty()) config::putstring("speakcount" + QByteArray::number(set), stored);
+    if (!typed.isEmpty()) rig.get<TextField>("spkcount", set)->setText(typed);
+    auto* grid = rig.get<lbtrim>("lb_out_cal");
+    grid->mrow = 3;
+    grid->mcol = 2;
     rig.main->speakerset = set;
     rig.editors->cal.updcalspeak();
     QCOMPARE(rig.traffic.sent, QByteArrayList{frame7d(0x42, QByteArray(1, char(set)))});
     QCOMPARE(rig.main->speakermax, count);
+    QCOMPARE(grid->mrow, -1); // a new set starts with no speaker selected
+    QCOMPARE(grid->mcol, -1);
   }
 
   // The fill writes the shown set's first eight names into the speaker list

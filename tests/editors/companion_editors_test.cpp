@@ -1,7 +1,7 @@
 // The Cues, Auto, Ravon and Lumex services the shell and the load sequence
 // call: the cue-output list, the routing answer, the option and set-up
 // answers with bad lengths, the Lumex set-up send, the test option, and the
-// page methods running while those pages have no controls yet.
+// page methods running on the pages as designed.
 
 #include "editors_fixture.h"
 #include "form/check_box.h"
@@ -138,9 +138,9 @@ private Q_SLOTS:
     QCOMPARE(rig.link.midi7d.fsendtrims, true);
   }
 
-  // What the shell calls of the pages Cues to Cal runs to its end while
-  // those pages have no controls: no error, and only the sends it owes.
-  void pagesStillToCome() {
+  // What the shell calls of the pages Cues to Cal runs to its end on the
+  // pages as designed: no error, and only the sends it owes.
+  void pageMethods() {
     EditorsRig rig;
     rig.link.midi7e.autosetup.fill(0xFF);
     rig.editors->init_automute();

@@ -1,17 +1,21 @@
 // A whole read of the simulated unit through the window's load sequence with
 // the real editors: the key-function names, the key block and every name
-// answer land in the pages, and a preset save at the end of the read writes
-// what was read into the slot's set-up file. The read itself (its requests,
-// texts and the unit image) is the shell's end-to-end test (load_sequence_test).
+// answer land in the pages; "Update KZM-1" sends the keys, the names (7-bit)
+// and the unit image back, the bank key and the default-format chooser reach
+// the unit; and a preset save at the end of the read writes what was read
+// into the slot's set-up file. The read itself (its requests, texts and the
+// unit image) is the shell's end-to-end test (load_sequence_test).
 
 #include "editors_fixture.h"
 #include "form/bevel_button.h"
 #include "form/check_box.h"
 #include "form/group_box.h"
+#include "form/push_button.h"
 #include "form/tab_panel.h"
 #include "form/text_field.h"
 #include "foundation/qzkey.h"
 #include "shell/messw.h"
+#include "support/pointer_stub.h"
 #include "support/simulated_unit.h"
 #include "support/test_registry.h"
 
@@ -40,28 +44,38 @@ struct ReadRig {
     rig.link.setTraffic(nullptr); // sends go to the unit
     rig.open();
   }
-  // Ticks (each followed by the input poll) until the read has ended.
+  // One tick followed by the input poll.
+  void tick() {
+    rig.main->Timer1_Action();
+    rig.link.midiio().miditimer1()->Action();
+  }
+  // Ticks until the read has ended.
   int runRead() {
     int ticks = 0;
     do {
-      rig.main->Timer1_Action();
-      rig.link.midiio().miditimer1()->Action();
+      tick();
       ++ticks;
     } while ((rig.main->kstate != 0 || rig.main->progress().isShown()) && ticks < 500);
     return ticks;
   }
   // Ticks until the upload of the unit image has ended.
   void runUpload() {
-    for (int ticks = 0; rig.link.midi7d.sendflag != 0 && ticks < 500; ++ticks) {
-      rig.main->Timer1_Action();
-      rig.link.midiio().miditimer1()->Action();
-    }
+    for (int ticks = 0; rig.link.midi7d.sendflag != 0 && ticks < 500; ++ticks) tick();
     QCOMPARE(rig.link.midi7d.sendflag, 0);
   }
   // Uploads started on the Preset page send the trims too.
   void sendTrims() {
     rig.main->TabPanel1()->setValue(Main::kPreset);
     rig.get<CheckBox>("cbsendtrims")->setValue(true);
+  }
+  // The unit's requests from the `first` on, as "7d 04" and so on.
+  QStringList requestsFrom(qsizetype first) const {
+    QStringList list;
+    for (const SimulatedUnit::Request& r : unit.requests().mid(first))
+      list << QStringLiteral("%1 %2")
+                  .arg(int(r.id), 2, 16)
+                  .arg(int(r.command), 2, 16, QLatin1Char('0'));
+    return list;
   }
 };
 
@@ -129,6 +143,58 @@ private Q_SLOTS:
     const qsizetype before = r.unit.received.size();
     rig.editors->userKeys.Sendkeys();
     QCOMPARE(r.unit.requests().mid(before).value(0).payload, s.userKeys);
+  }
+
+  // After a read the user edits and presses "Update KZM-1": the keys, every
+  // name (a non-ASCII one arriving as "?") and then the twelve upload steps
+  // reach the unit, with nothing refused on the way.
+  void updateAfterRead() {
+    ScopedPointer pointer({200, 300});
+    ReadRig r;
+    EditorsRig& rig = r.rig;
+    r.runRead();
+    rig.main->TabPanel1()->setValue(Main::kUserKeys);
+    rig.list("lb_names").setCell(0, 1, QStringLiteral("Caf\u00e9"));
+    rig.get<TextField>("GPO3")->setText(QStringLiteral("L\u00fcfter"));
+    rig.get<qzpopup>("puser", 4)->func2 = 6;
+    const qsizetype before = r.unit.requests().size();
+    rig.get<PushButton>("PushButton2")->click();
+    for (int t = 0; t < 400 && rig.link.midi7d.sendflag != 0; ++t) r.tick();
+    QCOMPARE(rig.link.midi7d.sendflag, 0);
+    QCOMPARE(r.requestsFrom(before),
+             QStringList({// the keys and the GPO-3 name
+                          "7d 04", "7d 06",
+                          // the names
+                          "7d 00", "7d 07", "7d 01", "7d 02", "7d 03", "7d 09", "7d 0c", "7d 0d",
+                          // the upload of the unit image
+                          "7d 20", "7d 21", "7d 24", "7e 36", "7e 37", "7d 23", "7d 26", "7d 27",
+                          "7d 36", "7d 32", "7d 39", "7d 44"}));
+    QCOMPARE(rig.link.midiio().errorcounter(), 0);
+    const UnitSetup& s = r.unit.setup;
+    QCOMPARE(uint8_t(s.userKeys[14]), uint8_t(6));
+    QCOMPARE(s.nameBlocks.at(0x06), QByteArray("L?fter\0", 7));
+    QCOMPARE(s.nameBlocks.at(0x00), QByteArray("Caf?\0R\0C\0LFE\0", 13));
+    QCOMPARE(s.nameBlocks.at(0x03), QByteArray("Big\0Near\0Cube\0", 14));
+    QCOMPARE(rig.list("lb_names").cell(0, 1), QStringLiteral("Caf\u00e9"));
+
+    // The bank key: bank B was in view after the read.
+    const qsizetype bankBefore = r.unit.received.size();
+    for (int press = 0; press < 2; ++press) rig.get<BevelButton>("kbank")->click();
+    QCOMPARE(r.unit.received.mid(bankBefore),
+             QList<QByteArray>({hex("f07d7f1a00f7"), hex("f07d7f1a01f7")}));
+
+    // A default format chosen while another row's code cell holds no number.
+    rig.list("lb_output").setCell(0, 3, QStringLiteral("x"));
+    rig.main->TabPanel1()->setValue(Main::kNames);
+    rig.main->methods().call(QStringLiteral("lb_output_CellClick"), &rig.list("lb_output"),
+                             {1, 2, 3, 3});
+    popupw3* chooser = rig.editors->names.existingChooser();
+    QVERIFY(chooser);
+    Q_EMIT chooser->pop()->activated(7);
+    chooser->kassign()->click();
+    QCOMPARE(r.unit.setup.defaultFormats, hex("000709"));
+    QCOMPARE(rig.link.midiio().errorcounter(), 0);
+    QCOMPARE(rig.dialogs->messages, QStringList());
   }
 
   // A preset save runs a whole read and then writes the slot's file; a

@@ -1,12 +1,16 @@
 // The names editor: the lists as they open, the name answers (strings and
-// lists, short and long), the default formats with bad codes, and the name
-// blocks sent.
+// lists, short and long, lists shorter than their rows), the default formats
+// with bad codes, the name blocks sent (7-bit, rows a list lacks), the
+// default formats sent, and the format column's click.
 
 #include "editors_fixture.h"
 #include "form/check_box.h"
+#include "form/tab_panel.h"
 #include "form/text_field.h"
+#include "support/pointer_stub.h"
 #include "support/test_registry.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kzm1;
@@ -176,6 +180,117 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.labels,
              QByteArrayList({"Speaker names1", "Speaker names2", "Meter Names", "Input Names",
                              "Speak Set names", "Cue out names", "Cue in names", "Network name"}));
+  }
+
+  // What goes to the unit is 7-bit, converted before the cut; the cells and
+  // fields keep what the user typed.
+  void namesAreSevenBit() {
+    EditorsRig rig;
+    rig.main->vortaflag = 0;
+    rig.editors->initlbcues();
+    const QString cafe = QStringLiteral("Caf\u00e9");
+    rig.list("lb_names").setCell(0, 1, cafe);
+    rig.list("lb_names").setCell(1, 1, QStringLiteral("\u00c9tage-3\u00e8me"));
+    rig.list("lb_names").setCell(2, 2, QStringLiteral("\u03a9\u00b5x"));
+    rig.list("lb_input").setCell(0, 1, QStringLiteral("Mic\U0001F3A4"));
+    rig.list("lb_output").setCell(2, 1, QStringLiteral("Mini\u00b2"));
+    rig.list("lb_cues").setCell(0, 1, QStringLiteral("S\u00f8l"));
+    rig.list("lb_qin").setCell(0, 1, QStringLiteral("Q\u00b9"));
+    rig.get<TextField>("TF_name")->setText(QStringLiteral("R\u00e9gie \u2116 1"));
+    rig.editors->Sendnames();
+    QCOMPARE(rig.traffic.sent.size(), 8);
+    QCOMPARE(rig.traffic.sent[0], frame7d(0x00, block({"Caf?", "?tage-3", "Center", "R.Back"})));
+    QCOMPARE(rig.traffic.sent[2],
+             frame7d(0x01, block({"L", "Lb", "??x", "Rb", "R", "Ls", "Rs", "LFE"})));
+    QVERIFY(rig.traffic.sent[3].startsWith(frame7d(0x02, "Mic?").chopped(1)));
+    QCOMPARE(rig.traffic.sent[4], frame7d(0x03, block({"Main", "Alt", "Mini?"})));
+    QVERIFY(rig.traffic.sent[5].startsWith(frame7d(0x09, "S?l").chopped(1)));
+    QCOMPARE(rig.traffic.sent[6], frame7d(0x0C, block({"Q?", "Q2 I/P", "Q3 I/P"})));
+    QCOMPARE(rig.traffic.sent[7], frame7d(0x0D, block({"R?gie ? 1"})));
+    for (const QByteArray& m : rig.traffic.sent)
+      for (qsizetype i = 1; i + 1 < m.size(); ++i) QVERIFY(uint8_t(m[i]) < 0x80);
+    QCOMPARE(rig.list("lb_names").cell(0, 1), cafe);
+  }
+
+  // Lists shorter than the rows their messages carry (as a set-up file may
+  // leave them): a sender sends a missing row as an empty name, an answer
+  // fills the rows there are and still moves the read on.
+  void shortLists() {
+    EditorsRig rig;
+    qzlistbox& names = rig.list("lb_names");
+    while (names.listCount() > 2) names.removeRow(names.listCount() - 1);
+    rig.list("lb_input").removeRow(7);
+    rig.list("lb_output").removeRow(2);
+    rig.list("lb_output").setCell(1, 3, QStringLiteral("7"));
+    rig.main->inputlen = 8;
+    rig.editors->Sendnames();
+    rig.editors->names.send_default_format();
+    QCOMPARE(rig.traffic.sent.value(0), frame7d(0x00, block({"Left", "L.Back", "", ""})));
+    QCOMPARE(rig.traffic.sent.value(1), frame7d(0x07, block({"", "", "", ""})));
+    QCOMPARE(rig.traffic.sent.value(2), frame7d(0x01, block({"L", "Lb", "", "", "", "", "", ""})));
+    QVERIFY(rig.traffic.sent.value(3).endsWith(QByteArray("I/P-6\0\0\0\xf7", 9)));
+    QCOMPARE(rig.traffic.sent.value(4), frame7d(0x03, block({"Main", "Alt", ""})));
+    QCOMPARE(rig.traffic.sent.last(), frame7d(0x4A, hex("090700")));
+
+    rig.answer(0x01, block({"a", "b", "c", "d"}));
+    rig.answer(0x03, block({"X", "Y", "Z"}));
+    rig.answer(0x4B, hex("010203"));
+    QCOMPARE(rig.column("lb_names", 2), QStringList({"a", "b"}));
+    QCOMPARE(rig.column("lb_output", 1), QStringList({"X", "Y"}));
+    QCOMPARE(rig.column("lb_output", 3), QStringList({"1", "2"}));
+    QCOMPARE(rig.main->kstate, 3);
+    QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
+  // The default formats go as the three codes of the output list; a code
+  // cell that is no number, or a number that names no format, goes as 0.
+  void sendDefaultFormat_data() {
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("start") << QStringList{"9", "5", "2"} << hex("090502");
+    QTest::newRow("no number") << QStringList{"", "Atmos", "x1"} << hex("000000");
+    QTest::newRow("whole part") << QStringList{"2.7", " 4", "7 "} << hex("020407");
+    QTest::newRow("outside") << QStringList{"10", "200", "-1"} << hex("000000");
+  }
+  void sendDefaultFormat() {
+    QFETCH(QStringList, codes);
+    QFETCH(QByteArray, payload);
+    EditorsRig rig;
+    for (int r = 0; r < 3; ++r) rig.list("lb_output").setCell(r, 3, codes[r]);
+    rig.editors->names.send_default_format();
+    QCOMPARE(rig.traffic.sent, QByteArrayList{frame7d(0x4A, payload)});
+    QCOMPARE(rig.traffic.labels, QByteArrayList{"Set default format"});
+  }
+
+  // A click in the format column opens the chooser for that row; a click
+  // elsewhere opens none and an editable cell is edited as usual.
+  void formatColumnClick() {
+    ScopedPointer pointer({120, 80});
+    EditorsRig rig;
+    rig.main->TabPanel1()->setValue(3);
+    qzlistbox& outputs = rig.list("lb_output");
+    const auto click = [&](int row, int column) {
+      const QPoint at = outputs.visualRect(outputs.model()->index(row, column)).center();
+      QTest::mouseClick(outputs.viewport(), Qt::LeftButton, {}, at);
+    };
+    QCOMPARE(
+        rig.main->methods().call(QStringLiteral("lb_output_CellClick"), &outputs, {0, 1, 5, 5}),
+        QVariant(false));
+    click(1, 1);
+    QVERIFY(!rig.editors->names.existingChooser());
+    QVERIFY(outputs.findChild<QLineEdit*>());
+    click(2, 2);
+    popupw3* chooser = rig.editors->names.existingChooser();
+    QVERIFY(chooser);
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->param1, 2);
+    QCOMPARE(outputs.listIndex(), 2); // the list handled the click too
+    QCOMPARE(
+        rig.main->methods().call(QStringLiteral("lb_output_CellClick"), &outputs, {0, 2, 5, 5}),
+        QVariant(false));
+    QCOMPARE(rig.editors->names.existingChooser(), chooser);
+    QCOMPARE(chooser->param1, 0);
+    QCOMPARE(rig.traffic.sent, QByteArrayList());
   }
 
   // Input names go as one 0x02 block of up to 48 bytes, the rest with 0x0E,

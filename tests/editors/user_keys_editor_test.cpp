@@ -1,10 +1,12 @@
 // The user keys editor: the key-function name fetch and its bad answers, the
 // demo names and the selector refills, the unit's key block, the key send
-// and its "??" rule, the bank and the type key.
+// and its "??" rule and 7-bit GPO-3 name, the bank and its message, the type
+// key, the KZM-2's keys, the key pictures, "Update KZM-1" and the test button.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
 #include "form/bevel_button.h"
+#include "form/check_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
 #include "foundation/qzkey.h"
@@ -215,6 +217,98 @@ private Q_SLOTS:
     QCOMPARE(rig.get<BevelButton>("kbank")->text(), QStringLiteral("Bank 2"));
     for (int k = 0; k < 18; ++k)
       QCOMPARE(rig.get<qzpopup>("puser", k)->listIndex(), k < 10 ? 30 + k : k % 8);
+  }
+
+  // The bank key shows the other bank and tells the unit, with no send label
+  // of its own.
+  void bankKey() {
+    EditorsRig rig;
+    rig.editors->userKeys.loaddemouser();
+    rig.get<qzpopup>("puser", 2)->func1 = 4;
+    rig.get<qzpopup>("puser", 2)->func2 = 6;
+    rig.link.midi7d.cmdstring = "earlier";
+    QStringList captions;
+    QList<int> shown;
+    for (int press = 0; press < 2; ++press) {
+      rig.main->methods().call(QStringLiteral("kbank_Action"), rig.get<BevelButton>("kbank"));
+      captions << rig.get<BevelButton>("kbank")->text();
+      shown << rig.get<qzpopup>("puser", 2)->listIndex();
+    }
+    QCOMPARE(captions, QStringList({"Bank 2", "Bank 1"}));
+    QCOMPARE(shown, QList<int>({6, 4}));
+    QCOMPARE(rig.traffic.sent, QByteArrayList({hex("f07d7f1a01f7"), hex("f07d7f1a00f7")}));
+    QCOMPARE(rig.traffic.labels, QByteArrayList({"earlier", "earlier"}));
+  }
+
+  // "Update KZM-1": the keys (while a version is known), every name, then
+  // the upload of the unit image from its first step. The GPO-3 name goes
+  // 7-bit, cut after its conversion.
+  void updateButton_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QList<int>>("commands");
+    const QList<int> names{0x00, 0x07, 0x01, 0x02, 0x03, 0x09, 0x0C, 0x0D};
+    QTest::newRow("version known") << "5" << QList<int>{0x04, 0x06} + names;
+    QTest::newRow("no version") << "??" << names;
+  }
+  void updateButton() {
+    QFETCH(QString, version);
+    QFETCH(QList<int>, commands);
+    EditorsRig rig;
+    rig.get<Label>("tkbdversion")->setText(version);
+    rig.get<TextField>("GPO3")->setText(QStringLiteral("\u00c9clairage"));
+    rig.main->methods().call(QStringLiteral("PushButton2_Action"), nullptr);
+    QList<int> sent;
+    for (const QByteArray& m : rig.traffic.sent) sent << uint8_t(m[3]);
+    QCOMPARE(sent, commands);
+    QCOMPARE(rig.link.midi7d.sendflag, 1);
+    if (commands.first() == 0x04)
+      QCOMPARE(rig.traffic.sent[1], frame7d(0x06, QByteArray("?claira\0", 8)));
+    QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("\u00c9clairage"));
+  }
+
+  // The hidden test button: one more upload step (from idle, the start) and
+  // the trim pattern in speakers 1 to 8 of each set.
+  void testButton() {
+    EditorsRig rig;
+    Midi7d& m = rig.link.midi7d;
+    m.maintrim[8] = 9;
+    rig.main->methods().call(QStringLiteral("BevelButton8_Action"), nullptr);
+    QCOMPARE(m.sendflag, 1);
+    for (size_t k = 0; k < 8; ++k) {
+      QCOMPARE(int(m.maintrim[k]), 1);
+      QCOMPARE(int(m.alttrim[k]), 2);
+      QCOMPARE(int(m.minitrim[k]), 3);
+    }
+    QCOMPARE(int(m.maintrim[8]), 9);
+    QCOMPARE(int(m.minitrim[8]), 0);
+    m.sendflag = 5;
+    rig.main->methods().call(QStringLiteral("BevelButton8_Action"), nullptr);
+    QCOMPARE(m.sendflag, 6);
+    QCOMPARE(rig.traffic.sent, QByteArrayList());
+  }
+
+  // "KZM-2" shows and hides the two extra keys together; the key pictures
+  // take their captions by index; "Demo User keys" loads the demo names.
+  void keyPanel() {
+    EditorsRig rig;
+    QCOMPARE(rig.get<BevelButton>("BevelButton6", 14)->text(), QStringLiteral("Mute"));
+    QCOMPARE(rig.get<BevelButton>("BevelButton7", 12)->text(), QStringLiteral("Dim"));
+    const auto hidden = [&] {
+      QList<int> keys;
+      for (int k = 0; k < 18; ++k)
+        if (rig.get<qzpopup>("puser", k)->isHidden()) keys << k;
+      return keys;
+    };
+    QCOMPARE(hidden(), QList<int>({8, 9}));
+    rig.get<CheckBox>("CheckBox1")->setValue(true);
+    QCOMPARE(hidden(), QList<int>());
+    rig.get<CheckBox>("CheckBox1")->setValue(false);
+    QCOMPARE(hidden(), QList<int>({8, 9}));
+
+    rig.main->methods().call(QStringLiteral("BevelButton11_Action"), nullptr);
+    QCOMPARE(rig.main->user8array.mid(0, 54), keylists::demo());
+    QCOMPARE(rig.get<qzpopup>("puser", 0)->listCount(), 54);
+    QCOMPARE(rig.dialogs->messages, QStringList());
   }
 
   // The type key steps the type while the unit has not reported one.

@@ -14,6 +14,13 @@
 
 namespace kzm1test {
 
+// A control as "name" or "name[index]".
+inline QString nameOf(const QObject* o) {
+  const int32_t index = kzm1::controlIndex(o);
+  return index == kzm1::kNoIndex ? o->objectName()
+                                 : QStringLiteral("%1[%2]").arg(o->objectName()).arg(index);
+}
+
 struct FormFixture {
   QWidget window;
   // The form's own kinds: the program's own classes are made as their base kinds.

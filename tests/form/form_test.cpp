@@ -14,14 +14,7 @@
 
 using namespace kzm1;
 using kzm1test::FormFixture;
-
-namespace {
-QString nameOf(QObject* o) {
-  const int32_t index = controlIndex(o);
-  return index == kNoIndex ? o->objectName()
-                           : QStringLiteral("%1[%2]").arg(o->objectName()).arg(index);
-}
-} // namespace
+using kzm1test::nameOf;
 
 class FormTest : public QObject {
   Q_OBJECT
@@ -47,8 +40,7 @@ private Q_SLOTS:
     QTest::newRow("typo") << "showmdi" << none << "logic";
     QTest::newRow("window control") << "ksize" << 3 << "ksize";
     QTest::newRow("timer") << "timer1" << none << "Timer1";
-    QTest::newRow("control to come") << "lb_in_cal" << none << "absent";
-    QTest::newRow("array to come") << "LED2" << 7 << "absent";
+    QTest::newRow("array on a later page") << "LED2" << 7 << "led2";
   }
   void lookup() {
     QFETCH(QString, name);
@@ -83,6 +75,11 @@ private Q_SLOTS:
     QCOMPARE(helpPageDesigns().size(), size_t(1));
     QCOMPARE(metersPageDesigns().size(), size_t(1));
     QCOMPARE(windowDesigns().size(), size_t(9));
+    QCOMPARE(cuesPageDesigns().size(), size_t(54));
+    QCOMPARE(autoPageDesigns().size(), size_t(48));
+    QCOMPARE(ravonPageDesigns().size(), size_t(30));
+    QCOMPARE(lumexPageDesigns().size(), size_t(15));
+    QCOMPARE(calPageDesigns().size(), size_t(46));
     for (const ControlDesign* d : mainWindowDesigns()) {
       QVERIFY2(d->order >= 1 && d->order <= 329, d->name);
       for (const char* e : d->events) QVERIFY(!QByteArray(e).isEmpty());
@@ -93,7 +90,7 @@ private Q_SLOTS:
     FormFixture f;
     f.build();
     const auto& all = f.form->controls();
-    QCOMPARE(all.size(), size_t(136));
+    QCOMPARE(all.size(), size_t(329));
     QCOMPARE(nameOf(all[0]), QStringLiteral("TabPanel1"));
     QCOMPARE(nameOf(all[10]), QStringLiteral("Timer1"));
     QCOMPARE(nameOf(all[11]), QStringLiteral("UDPSocket1"));
@@ -138,7 +135,7 @@ private Q_SLOTS:
       if (d->page > 0) QVERIFY2(tabs->page(d->page - 1)->isAncestorOf(w), d->name);
       ++placed;
     }
-    QCOMPARE(placed, 134);
+    QCOMPARE(placed, 327);
   }
 
   void designFieldsApplied() {
@@ -292,21 +289,34 @@ private Q_SLOTS:
     f.record(f.wiredMethods());
     f.build();
     f.form->openControls();
-    const QStringList expected{"showmidi_open1",        "cbtest_Open",
-                               "kvorta_open1",          "net_Open", // cbtest, net: hidden
-                               "lb_names_Open",         "lb_input_Open",
-                               "lb_output_Open",        "BevelButton6_Open[14]",
-                               "BevelButton7_Open[12]", "lb_cues_Open",
-                               "lb_qin_Open",           "gbpreset_Open[0]",
-                               "kzm1pset_open1[0]",     "psetkzm1_open1[0]",
-                               "gbpreset_Open[1]",      "kzm1pset_open1[1]",
-                               "psetkzm1_open1[1]",     "gbpreset_Open[2]",
-                               "kzm1pset_open1[2]",     "psetkzm1_open1[2]",
-                               "gbpreset_Open[3]",      "kzm1pset_open1[3]",
-                               "psetkzm1_open1[3]",     "gbpreset_Open[4]",
-                               "kzm1pset_open1[4]",     "psetkzm1_open1[4]",
-                               "gbpreset_Open[5]",      "kzm1pset_open1[5]",
-                               "psetkzm1_open1[5]",     "kloadfile_open1"};
+    const auto members = [](const char* method, std::initializer_list<int> indexes) {
+      QStringList calls;
+      for (int i : indexes) calls << QStringLiteral("%1[%2]").arg(method).arg(i);
+      return calls;
+    };
+    // The Auto grid, row by row; rows 1 and 3 run in another column order.
+    QStringList grid;
+    const QStringList even{"klb1", "klb2", "ksls", "kmain", "kinttb", "kexttb"};
+    const QStringList odd{"kinttb", "kmain", "ksls", "klb2", "klb1", "kexttb"};
+    for (int row = 0; row < 5; ++row)
+      for (const QString& column : row % 2 ? odd : even)
+        grid << QStringLiteral("%1_open1[%2]").arg(column).arg(row);
+    QStringList presets;
+    for (int i = 0; i < 6; ++i)
+      presets << members("gbpreset_Open", {i}) << members("kzm1pset_open1", {i})
+              << members("psetkzm1_open1", {i});
+    const QStringList expected =
+        QStringList{
+            "showmidi_open1", "cbtest_Open",   "kvorta_open1",   "net_Open", // cbtest, net: hidden
+            "lb_names_Open",  "lb_input_Open", "lb_output_Open", "lb_lumex_Open"} +
+        members("klumexfmt_open1", {2, 5, 9, 6}) + QStringList{"klumexsw_open1"} +
+        members("led_open1", {1, 3, 4, 5, 6}) + members("led2_open1", {7, 6, 5, 4, 3, 2, 1, 0}) +
+        QStringList{"BevelButton6_Open[14]", "BevelButton7_Open[12]"} +
+        members("kname_open1", {0, 1, 2, 3, 4}) + grid +
+        QStringList{"lb_cues_Open", "lb_qin_Open"} + members("led_open1", {2, 0}) +
+        QStringList{"kCal_open1", "krename_open1"} + members("spkcount_Open", {0, 1, 2}) +
+        QStringList{"gbrename_Open", "ksolodefeat_open1"} + presets +
+        QStringList{"kloadfile_open1"};
     QCOMPARE(f.calls, expected);
     QCOMPARE(f.w("aversion1")->property("text").toString().left(9), QStringLiteral("Version: "));
     QCOMPARE(f.w("showmidi")->property("textsize").toInt(), 14); // the key's own Open

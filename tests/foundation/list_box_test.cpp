@@ -241,6 +241,20 @@ private Q_SLOTS:
     QCOMPARE(f.log.size(), events + 1); // editCell selected row 0: Change only
   }
 
+  // A paste may bring TAB, CR and LF into the editor: the cell keeps the
+  // rest of the text as typed, Latin-1 and beyond included.
+  void editedCellDropsLineBreaks() {
+    Fixture f;
+    f.list.setColumnType(1, ListBox::ColumnType::Editable);
+    f.list.editCell(1, 1);
+    auto* editor = f.list.findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Caf\u00e9\t1\r\n\u03a9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.list.cell(1, 1), QStringLiteral("Caf\u00e91\u03a9"));
+  }
+
   void codeChangesRaiseNothing() {
     Fixture f;
     f.list.setColumnType(1, ListBox::ColumnType::CheckBox);

@@ -112,7 +112,7 @@ private Q_SLOTS:
     QCOMPARE(w.main->contentSize(), QSize(774, 683)); // below the menu bar
     QCOMPARE(content->y(), w.main->menuBar()->height());
     QList<QImage> shots;
-    for (int page = 0; page < 7; ++page) {
+    for (int page = 0; page < 12; ++page) {
       w.main->TabPanel1()->setValue(page);
       const QImage shot = w.main->grab().toImage();
       // The Meters page sizes the window to its screen.

@@ -17,10 +17,18 @@ class RecordedEditors final : public kzm1::EditorsFront {
 public:
   QStringList calls;
 
-  void Setbank() override { note("Setbank", &EditorServices::Setbank); }
-  void Clearuser8() override { note("Clearuser8", &EditorServices::Clearuser8); }
-  void inituser() override { note("inituser", &EditorServices::inituser); }
-  void getuserkeys() override { note("getuserkeys", &EditorServices::getuserkeys); }
+  void Setbank() override {
+    note("Setbank", [this] { behind->Setbank(); });
+  }
+  void Clearuser8() override {
+    note("Clearuser8", [this] { behind->Clearuser8(); });
+  }
+  void inituser() override {
+    note("inituser", [this] { behind->inituser(); });
+  }
+  void getuserkeys() override {
+    note("getuserkeys", [this] { behind->getuserkeys(); });
+  }
   void puserSetlist(int32_t i) override {
     calls << QStringLiteral("Setlist %1").arg(i);
     behind->puserSetlist(i);
@@ -34,12 +42,24 @@ public:
     behind->puserSetvorta(i, t);
   }
   int32_t puserFunc(int32_t i, bool bankB) const override { return behind->puserFunc(i, bankB); }
-  void Sendnames() override { note("Sendnames", &EditorServices::Sendnames); }
-  void initlbcues() override { note("initlbcues", &EditorServices::initlbcues); }
-  void savepreset1() override { note("savepreset1", &EditorServices::savepreset1); }
-  void init_automute() override { note("init_automute", &EditorServices::init_automute); }
-  void updcalpage() override { note("updcalpage", &EditorServices::updcalpage); }
-  void Cmd2lumex() override { note("Cmd2lumex", &EditorServices::Cmd2lumex); }
+  void Sendnames() override {
+    note("Sendnames", [this] { behind->Sendnames(); });
+  }
+  void initlbcues() override {
+    note("initlbcues", [this] { behind->initlbcues(); });
+  }
+  void savepreset1() override {
+    note("savepreset1", [this] { behind->savepreset1(); });
+  }
+  void init_automute() override {
+    note("init_automute", [this] { behind->init_automute(); });
+  }
+  void updcalpage() override {
+    note("updcalpage", [this] { behind->updcalpage(); });
+  }
+  void Cmd2lumex() override {
+    note("Cmd2lumex", [this] { behind->Cmd2lumex(); });
+  }
   kzm1::PageContract* pageEditor(int32_t page) override {
     kzm1::PageContract* editor = behind->pageEditor(page);
     if (!editor) return nullptr;
@@ -71,9 +91,9 @@ private:
     kzm1::PageContract* editor;
   };
 
-  void note(const char* call, void (EditorServices::*method)()) {
+  template <class F> void note(const char* call, F forward) {
     calls << QString::fromLatin1(call);
-    (behind->*method)();
+    forward();
   }
 
   std::array<std::unique_ptr<RecordedPage>, 12> pages_;

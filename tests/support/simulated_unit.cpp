@@ -311,6 +311,9 @@ void SimulatedUnit::apply(const Request& r) {
   case 0x44:
     put(setup.inputTrims, 0, p);
     break;
+  case 0x4A:
+    setup.defaultFormats = p;
+    break;
   case 0x2E:
     setup.ravon = p;
     break;

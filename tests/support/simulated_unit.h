@@ -44,7 +44,7 @@ struct UnitSetup {
   QByteArray mutes;          // 0x35: 5 bytes
   QByteArray cues;           // 0x44: 6 bytes
   QByteArray configu;        // 0x38: 32 bytes
-  QByteArray defaultFormats; // 0x4B: 3 bytes
+  QByteArray defaultFormats; // 0x4B: 3 bytes; taken from 0x4A
   QByteArray inputTrims;     // 14 bytes; 0x4D answers the first 13
   QByteArray ravon;          // 0x2C: 1 byte
   QByteArray lumex;          // 0x2D: 5 bytes
