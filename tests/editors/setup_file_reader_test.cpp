@@ -232,11 +232,17 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(rig.get<qzpopup>("puser", 0)->listIndex(), 5);
        },
        demoLists},
-      {"the Ravon line leaves the boxes' senders muted for its length only",
-       "[ravon]\nnolfe 2x71\n",
+      {"the Ravon words set each box; an empty line leaves them", "[ravon]\nNoLFE 2x71\n\n",
        [](EditorsRig& rig) {
-         QVERIFY(!rig.main->lumexupdate);
-         QCOMPARE(rig.traffic.sent.size(), 0);
+         QVERIFY(rig.get<CheckBox>("cbNoLFE")->value());
+         QVERIFY(rig.get<CheckBox>("cb2x71")->value());
+         QVERIFY(!rig.get<CheckBox>("cbnocenter")->value());
+         QVERIFY(!rig.get<CheckBox>("cbnorear")->value());
+         QVERIFY(!rig.main->lumexupdate); // the boxes' senders muted for the line only
+       },
+       [](EditorsRig& rig) {
+         rig.get<CheckBox>("cbnocenter")->setValue(true);
+         rig.get<CheckBox>("cbnorear")->setValue(true);
        }},
   };
   return list;

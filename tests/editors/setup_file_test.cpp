@@ -174,8 +174,8 @@ private Q_SLOTS:
 
   // Everything the file keeps comes back in a fresh window as it was: the
   // type and version, the Lumex box, every names row (typed characters of
-  // any script), the GPO-3 and unit names, the nine arrays, the routing and
-  // both banks of the keys. A save before any read (empty key lists) loads
+  // any script), the GPO-3 and unit names, the nine arrays, the routing, the
+  // Ravon boxes and both banks of the keys. A save before any read (empty key lists) loads
   // back with every key on its own selector.
   void roundTrip() {
     QTemporaryDir dir;
@@ -210,6 +210,7 @@ private Q_SLOTS:
       fillDistinct(image.dorvimute, 8, 127);
       fillDistinct(rig.link.midi7e.autosetup, 9, 255);
       rig.main->cueroute = hex("030509112106");
+      for (const char* box : {"cbnocenter", "cbNoLFE"}) rig.get<CheckBox>(box)->setValue(true);
       rig.editors->userKeys.loaddemouser();
       for (int k = 0; k < 18; ++k) {
         qzpopup* s = rig.get<qzpopup>("puser", k);
@@ -258,6 +259,10 @@ private Q_SLOTS:
         bytesOf(image.dorvigain), bytesOf(image.dorvimute), bytesOf(rig.link.midi7e.autosetup)};
     for (size_t i = 0; i < arrays.size(); ++i) QCOMPARE(loaded[i], arrays[i]);
     QCOMPARE(rig.main->cueroute, hex("030509112106"));
+    // Each Ravon box by its own word.
+    for (const char* box : {"cb2x71", "cbnocenter", "cbnorear", "cbNoLFE"})
+      QCOMPARE(rig.get<CheckBox>(box)->value(),
+               QByteArray(box) == "cbnocenter" || QByteArray(box) == "cbNoLFE");
     const Selectors now = selectors(rig);
     QCOMPARE(now.func1, keys.func1);
     // Bank B of the selectors 0 to 7 only: 8 and 9 keep theirs.
