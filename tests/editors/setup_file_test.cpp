@@ -4,6 +4,7 @@
 
 #include "editors_fixture.h"
 #include "form/check_box.h"
+#include "form/group_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
 #include "foundation/menu_router.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,8 @@ using namespace kzm1;
 using namespace kzm1test;
 
 namespace {
+
+QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 QByteArray readFile(const QString& path) {
   QFile f(path);
@@ -322,6 +326,42 @@ private Q_SLOTS:
     rig.main->methods().call(QStringLiteral("kreadfile_Action"), nullptr);
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Second"));
     QCOMPARE(rig.traffic.sent.size(), 0);
+  }
+
+  // At the end of a read the pending preset is written into the documents
+  // folder under its slot's name.
+  void presetSave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved") << "My Mix" << true << "Saved as preset %1";
+    QTest::newRow("no folder") << "My Mix" << false << " directory missing %1";
+    QTest::newRow("path in name") << "../elsewhere" << true << "file error";
+    QTest::newRow("not writable") << "Busy" << true << "File not saved: %1";
+  }
+  void presetSave() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(QString, message);
+    EditorsRig rig;
+    QDir(documents()).removeRecursively();
+    if (folder) QVERIFY(QDir().mkpath(documents()));
+    // A folder where the file would go: it cannot be written.
+    if (name == QLatin1String("Busy")) QVERIFY(QDir(documents()).mkdir(name + ".qzt"));
+    rig.get<GroupBox>("gbpreset", 3)->setTitle(name);
+    rig.editors->presets.savepreset(3);
+    QCOMPARE(rig.main->kstate, 2);
+    QVERIFY(rig.main->fsavepreset);
+    rig.editors->savepreset1();
+    const QString path = QDir(documents()).filePath(name + ".qzt");
+    QCOMPARE(rig.dialogs->messages,
+             QStringList{message.contains('%') ? message.arg(path) : message});
+    QCOMPARE(rig.main->fsavepreset, false);
+    const bool saved = message.startsWith("Saved");
+    QCOMPARE(QFileInfo(path).isFile(), saved);
+    QCOMPARE(rig.get<qzkey>("kzm1pset", 3)->caption == QStringLiteral("Update Existing"), saved);
+    if (saved) QVERIFY(readFile(path).startsWith("[KZM-1]\n"));
+    QDir(documents()).removeRecursively();
   }
 };
 KZM1_TEST(SetupFileTest)
