@@ -9,43 +9,13 @@
 // the unit type (bits 0-1) and whether the key-function lists are filled
 // (bit 2) before the load.
 
-#include "editors/assembly.h"
-#include "editors/editors.h"
+#include "assembled_window.h"
 #include "foundation/qzlistbox.h"
-#include "support/dialog_recorder.h"
-#include "support/null_midi_device.h"
-
-#include <QApplication>
-#include <cstdlib>
 
 namespace {
 
-struct Sink final : kzm1::TrafficWindow {
-  void outlong(const QByteArray& m) override { sent += m.size(); }
-  void incack() override {}
-  qsizetype sent = 0;
-};
-
-// The window as the program assembles it, its sends going nowhere.
-struct Window {
-  kzm1test::NullMidiDevice device;
-  Sink sink;
-  kzm1test::DialogRecorder dialogs;
-  kzm1::Assembly assembly{{.device = &device,
-                           .dialogs = &dialogs,
-                           .settingsFile = false,
-                           .timers = false,
-                           .open = false}};
-  kzm1::Link& link = assembly.link();
-  kzm1::Main* main = &assembly.window();
-  kzm1::Editors& editors = assembly.editors();
-};
-
-Window* window = nullptr;
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+kzm1fuzz::AssembledWindow* window = nullptr;
+using kzm1fuzz::check;
 
 int rows(const char* list) {
   return window->main->find<kzm1::qzlistbox>(QString::fromLatin1(list))->listCount();
@@ -60,11 +30,7 @@ template <size_t N> bool sevenBit(const std::array<uint8_t, N>& a) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  window = new Window;
-  window->link.setTraffic(&window->sink);
-  window->assembly.open();
+  window = kzm1fuzz::AssembledWindow::open(argc, argv);
   return 0;
 }
 
