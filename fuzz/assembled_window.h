@@ -1,17 +1,16 @@
 #pragma once
 // The main window as the program assembles it, for the fuzz targets that feed
-// it: offscreen, no MIDI device, message boxes recorded, the settings in the
-// table only, both timers stopped, and its sends counted and dropped. Made
-// once, in LLVMFuzzerInitialize:
+// it: offscreen with the run's dialog seam (fuzz_app.h), no MIDI device, the
+// settings in the table only, both timers stopped, and its sends counted and
+// dropped. Made once, in LLVMFuzzerInitialize:
 //
 //   window = kzm1fuzz::AssembledWindow::open(argc, argv);
 
 #include "editors/assembly.h"
 #include "editors/editors.h"
-#include "support/dialog_recorder.h"
+#include "fuzz_app.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
 #include <cstdlib>
 
 namespace kzm1fuzz {
@@ -25,7 +24,7 @@ struct Sink final : kzm1::TrafficWindow {
 struct AssembledWindow {
   kzm1test::NullMidiDevice device;
   Sink sink;
-  kzm1test::DialogRecorder dialogs;
+  kzm1test::DialogRecorder& dialogs;
   kzm1::Assembly assembly{{.device = &device,
                            .dialogs = &dialogs,
                            .settingsFile = false,
@@ -37,9 +36,8 @@ struct AssembledWindow {
 
   // The QApplication and the opened window, for the rest of the run.
   static AssembledWindow* open(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
-    auto* w = new AssembledWindow;
+    kzm1test::DialogRecorder& recorder = startQt(argc, argv);
+    auto* w = new AssembledWindow{.dialogs = recorder};
     w->link.setTraffic(&w->sink);
     w->assembly.open();
     return w;
