@@ -97,9 +97,9 @@ private Q_SLOTS:
   // choose their captions; a value that may not name a file (edited by hand)
   // leaves its slot empty, says nothing and stays in the settings.
   void opening() {
-    PresetRig p({{0, "Studio"}, {1, "../x"}, {2, "Mix\tmore"}, {3, "empty"}, {4, "/tmp/x"}});
+    PresetRig p({{0, "../x"}, {1, "Studio"}, {2, "Mix\tmore"}, {3, "empty"}, {4, "/tmp/x"}});
     EditorsRig& rig = p.rig;
-    const QStringList titles{"Studio", "Empty", "Mix", "Empty", "Empty", "Empty"};
+    const QStringList titles{"Empty", "Studio", "Mix", "Empty", "Empty", "Empty"};
     for (int i = 0; i < 6; ++i) {
       QCOMPARE(p.title(i), titles[i]);
       const bool named = titles[i] != QLatin1String("Empty");
@@ -108,9 +108,9 @@ private Q_SLOTS:
                named ? QStringLiteral("Update from KZM-1") : QStringLiteral("Save from KZM-1"));
       QCOMPARE(p.key("psetkzm1", i)->caption, QStringLiteral("Send To KZM-1"));
     }
-    QVERIFY(p.key("psetkzm1", 0)->isEnabled()); // named slot 0 too
+    QVERIFY(!p.key("psetkzm1", 0)->isEnabled()); // as designed, while slot 0 is empty
     QCOMPARE(p.key("kloadfile")->caption, QStringLiteral("File to KZM-1"));
-    QCOMPARE(config::getstring("gbpreset1"), QByteArray("../x"));
+    QCOMPARE(config::getstring("gbpreset0"), QByteArray("../x"));
     QCOMPARE(rig.dialogs->messages, QStringList());
   }
 
@@ -118,7 +118,8 @@ private Q_SLOTS:
   // with its key lit; "Update" names it, remembers the name and starts the
   // save's read. A named slot's key saves at once.
   void namingAnEmptySlot() {
-    PresetRig p({{4, "Old"}});
+    PresetRig p({{0, "Old"}, {4, "Old"}});
+    QVERIFY(p.key("psetkzm1", 0)->isEnabled()); // a named slot 0 too
     EditorsRig& rig = p.rig;
     p.key("kloadfile")->setlit(true);
     p.answerNameDialog(std::nullopt);
