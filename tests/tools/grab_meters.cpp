@@ -16,15 +16,9 @@
 //
 // Runs offscreen with a temporary home, like the tests.
 
-#include "editors/assembly.h"
 #include "form/tab_panel.h"
-#include "foundation/config.h"
-#include "link/link.h"
-#include "link/midiio.h"
-#include "shell/main_window.h"
 #include "shell/tftscreen.h"
-#include "support/dialog_recorder.h"
-#include "support/simulated_unit.h"
+#include "support/simulated_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,24 +81,12 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.exists()) return 2;
 
-  kzm1test::ScopedDialogRecorder dialogs;
-  kzm1test::ScriptedMidiDevice midi;
-  kzm1test::SimulatedUnit unit(midi);
-  kzm1::config::resetForTests();
-  kzm1::config::putstring("Minport", unit.portRow().toUtf8());
-  kzm1::config::putstring("Moutport", unit.portRow().toUtf8());
-  kzm1::Assembly assembly(
-      {.device = &midi, .settingsFile = false, .timers = false, .availableHeight = 2000});
-  kzm1::Main& w = assembly.window();
-  kzm1::MidiIo& io = assembly.link().midiio();
+  kzm1test::SimulatedWindow sim(2000);
+  kzm1::Main& w = sim.window();
   auto* tft = w.find<kzm1::tftscreen>(QStringLiteral("tft"));
-  const auto tick = [&] {
-    w.Timer1_Action();
-    io.miditimer1()->Action();
-  };
-  for (int t = 0; t < 400 && (t < 2 || w.kstate != 0); ++t) tick();
+  sim.read();
   w.TabPanel1()->setValue(kzm1::Main::kMeters);
-  for (int t = 0; t < 4; ++t) tick(); // the page's poll and its answer
+  for (int t = 0; t < 4; ++t) sim.tick(); // the page's poll and its answer
 
   const auto save = [&](const QString& state, int size) {
     const QString suffix = QStringLiteral("_s%1_r%2_%3.png").arg(size).arg(ratio).arg(state);
@@ -128,6 +110,7 @@ int main(int argc, char** argv) {
   // Every meter, peak mark and indicator active, the pop-up shown, keys lit,
   // all inputs, five cues, speakers on and soloed, bank B.
   using U = kzm1test::SimulatedUnit;
+  kzm1test::SimulatedUnit& unit = sim.unit();
   unit.send(U::frame7d(0x40, QByteArray("\x20\x1F\x1E\x1C\x19\x16\x14\x20", 8)));
   unit.send(U::frame7d(
       0x41, QByteArray("\x00\x05\x0A\x0F\x14\x19\x1E\x02\x0C\x18\x10\x0C\x18\x10\x0C\x18", 16)));
@@ -136,6 +119,6 @@ int main(int argc, char** argv) {
                                         "\x00\x30\x38\x28\x30\x30"
                                         "\x00\x00\x7F\x55\x0F\x00",
                                         25)));
-  io.miditimer1()->Action();
+  sim.assembly().link().midiio().miditimer1()->Action();
   return both(QStringLiteral("busy")) ? 0 : 1;
 }
