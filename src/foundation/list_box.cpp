@@ -70,8 +70,11 @@ QString itemText(const QStandardItem* item) { return item ? item->text() : QStri
 } // namespace
 
 ListBox::ListBox(QWidget* parent)
-    : QTableView(parent), model_(new QStandardItemModel(0, 0, this)),
+    : QTableView(parent), model_(new QStandardItemModel(0, 1, this)),
       types_(kMaxColumns, ColumnType::Plain), alignments_(kMaxColumns, Qt::AlignLeft) {
+  // The first column is there before the view takes the model, so the view
+  // lays out its headers once.
+  model_->setHeaderData(0, Qt::Horizontal, QString());
   setModel(model_);
   setItemDelegate(new CellDelegate(this));
   verticalHeader()->hide();
@@ -91,7 +94,6 @@ ListBox::ListBox(QWidget* parent)
   setWordWrap(false);
   setTabKeyNavigation(false);
   setShowGrid(false);
-  ensureModelColumns(1);
   // Selection changes that come by a path the list does not watch itself are
   // picked up once the event is over.
   connect(
