@@ -80,7 +80,8 @@ private Q_SLOTS:
              << "Clearuser8"
              << "inituser";
     for (int i = 0; i < 18; ++i) expected << QStringLiteral("Setlist %1").arg(i);
-    expected << "init_automute";
+    expected << "Setautolabels"
+             << "init_automute";
     QCOMPARE(rig.editors.calls, expected);
     QCOMPARE(kzm1::config::getint("vortaflag"), -1);
 
