@@ -3,9 +3,10 @@
 // answer land in the pages; "Update KZM-1" sends the keys, the names (7-bit)
 // and the unit image back, the bank key and the default-format chooser reach
 // the unit; the Cues and Auto pages show the unit's routing and table and
-// send their edits, which a later upload keeps; and a preset save at the end of the read writes
-// what was read into the slot's set-up file. The read itself (its requests, texts and the unit
-// image) is the shell's end-to-end test (load_sequence_test).
+// send their edits, which a later upload keeps; and a preset save at the end
+// of the read writes what was read into the slot's set-up file. The read
+// itself (its requests, texts and the unit image) is the shell's end-to-end
+// test (load_sequence_test).
 
 #include "editors_fixture.h"
 #include "form/bevel_button.h"
