@@ -3,12 +3,15 @@
 // any file; what it read must survive a save and a re-read unchanged; the
 // line codec must round-trip any byte string and never write a line end of
 // its own; a preset value reads back only as the bytes it was written from.
+// A put into a full table says so in one box (through the dialog seam: no
+// real box opens).
 
 #include "editors/cues_editor.h"
 #include "editors/preset_value.h"
 #include "foundation/bytes.h"
 #include "foundation/config.h"
 #include "foundation/qzsr.h"
+#include "fuzz_app.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -32,10 +35,18 @@ template <class S, class F> void walk(S text, F split) {
   }
 }
 
+kzm1test::DialogRecorder* dialogs = nullptr;
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  dialogs = &kzm1fuzz::startQt(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  dialogs->messages.clear();
   namespace config = kzm1::config;
   namespace qzsr = kzm1::qzsr;
 
@@ -65,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Stored where a lookup finds it, unless the table was full.
   if (!key.isEmpty()) check(config::getstring(key) == value || !config::cfound());
   config::delconfig(key);
+  check(dialogs->messages.size() <= 1); // at most the full table's one box
 
   // The line codec.
   const QByteArray line = config::encodeLine(bytes);

@@ -12,6 +12,10 @@
 // byte is written as it is, and a reader decodes only these three pairs. (The
 // cue and automatic set-up presets are stored as upper-case hex digits, two
 // per byte, so no value of theirs needs an escape.)
+//
+// No error leaves the store. A file that is there but cannot be read is said
+// once and never written in that run (its settings stay for the next one);
+// without a configuration folder the settings live in the table only.
 
 #include <QByteArray>
 #include <QString>

@@ -4,17 +4,24 @@
 //
 //   build/tests/grab_pages /tmp/shots [page ...]     # pages 0-11, default all
 //   build/tests/grab_pages /tmp/shots chooser        # chooser.png only
+//   build/tests/grab_pages /tmp/shots calibrate      # calibrate.png only
 //
 // "chooser" clicks the Names page's format column (row Alternate) with the
 // pointer there and draws the default-format chooser that opens, under a
 // plain title strip, where it stands over the window (chooser.png).
+// "calibrate" opens calibrate mode on the Cal page with the access code and
+// selects the speaker in the second column, so the trim slider's box shows
+// (calibrate.png).
 //
 // Runs offscreen with a temporary home, like the tests.
 
 #include "editors/assembly.h"
 #include "editors/editors.h"
+#include "editors/lbtrim.h"
 #include "form/tab_panel.h"
+#include "form/text_field.h"
 #include "foundation/config.h"
+#include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "link/link.h"
 #include "link/midiio.h"
@@ -58,11 +65,23 @@ QPixmap chooserShot(kzm1::Assembly& assembly, const std::function<void()>& tick)
   return shot;
 }
 
+// The Cal page in calibrate mode with a speaker selected.
+QPixmap calibrateShot(kzm1::Main& w, const std::function<void()>& tick) {
+  w.TabPanel1()->setValue(kzm1::Main::kCal);
+  tick();
+  w.find<kzm1::TextField>(QStringLiteral("tpass"))->setText(QStringLiteral("6207"));
+  w.find<kzm1::qzkey>(QStringLiteral("kCal"))->raiseEvent(QStringLiteral("action"));
+  auto* speakers = w.find<kzm1::lbtrim>(QStringLiteral("lb_out_cal"));
+  const QPoint cell = speakers->visualRect(speakers->model()->index(1, 1)).center();
+  QTest::mouseClick(speakers->viewport(), Qt::LeftButton, {}, cell);
+  return w.grab();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <folder> [page ...] [chooser]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder> [page ...] [chooser] [calibrate]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,14 +92,16 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.exists()) return 2;
   QList<int> pages;
-  bool chooser = false;
+  bool chooser = false, calibrate = false;
   for (int i = 2; i < argc; ++i) {
     if (QByteArray(argv[i]) == "chooser")
       chooser = true;
+    else if (QByteArray(argv[i]) == "calibrate")
+      calibrate = true;
     else
       pages << QByteArray(argv[i]).toInt();
   }
-  if (pages.isEmpty() && !chooser)
+  if (pages.isEmpty() && !chooser && !calibrate)
     for (int p = 0; p < 12; ++p) pages << p;
 
   kzm1test::ScopedDialogRecorder dialogs;
@@ -105,10 +126,13 @@ int main(int argc, char** argv) {
     if (!w.grab().save(file)) return 1;
     std::printf("%s\n", qPrintable(file));
   }
-  if (chooser) {
-    const QString file = out.filePath(QStringLiteral("chooser.png"));
-    if (!chooserShot(assembly, tick).save(file)) return 1;
+  const auto save = [&](const char* name, const QPixmap& shot) {
+    const QString file = out.filePath(QString::fromLatin1(name));
+    if (!shot.save(file)) return false;
     std::printf("%s\n", qPrintable(file));
-  }
+    return true;
+  };
+  if (chooser && !save("chooser.png", chooserShot(assembly, tick))) return 1;
+  if (calibrate && !save("calibrate.png", calibrateShot(w, tick))) return 1;
   return 0;
 }
