@@ -1,5 +1,6 @@
 #include "editors/auto_editor.h"
 
+#include "editors/cuesbox.h"
 #include "editors/preset_value.h"
 #include "foundation/bytes.h"
 #include "foundation/config.h"
@@ -42,26 +43,18 @@ uint8_t withField(uint8_t fields, int row, int32_t state) {
 }
 
 void AutoEditor::install() {
-  onMethod("kname_open1", [this](QObject* sender, const QVariantList&) {
-    kname_open1(controlIndex(sender));
-    return QVariant();
-  });
+  onIndexed("kname_open1", [this](int32_t row) { kname_open1(row); });
   onEvent("kname_action", [] {}); // the row names are labels only
   for (int c = 1; c <= 6; ++c) {
     const QByteArray name = kColumns[c - 1];
-    onMethod((name + "_open1").constData(), [this, c](QObject* sender, const QVariantList&) {
-      column_open1(c, controlIndex(sender));
-      return QVariant();
-    });
+    onIndexed((name + "_open1").constData(), [this, c](int32_t row) { column_open1(c, row); });
     onMethod((name + "_change").constData(), [this, c](QObject* sender, const QVariantList& args) {
       change(c, controlIndex(sender), args.value(0).toInt());
       return QVariant();
     });
   }
-  onMethod("kauto_action", [this](QObject* sender, const QVariantList&) {
-    kauto_action(controlIndex(sender));
-    return QVariant();
-  });
+  onIndexed("kauto_action", [this](int32_t slot) { kauto_action(slot); });
+  onIndexed("kauto_rightclick", [this](int32_t slot) { kauto_rightclick(slot); });
 }
 
 void AutoEditor::init_automute() {
@@ -138,6 +131,13 @@ void AutoEditor::kauto_action(int32_t slot) {
   std::copy(bytes->begin(), bytes->end(), link_.midi7e.autosetup.begin());
   init_automute();
   updauto();
+}
+
+void AutoEditor::kauto_rightclick(int32_t slot) {
+  const qzkey* k = find<qzkey>("kauto", slot);
+  cuesbox box(nameDialogOwner_, &main_);
+  box.setfauto(1, slot, k ? k->caption : QString());
+  dialogs::execDialog(box);
 }
 
 void AutoEditor::Updautokey(int32_t slot, const QString& name) {

@@ -13,6 +13,8 @@
 
 namespace kzm1 {
 
+class CuesboxOwner;
+
 // Byte 0 with column c's switch (c 1 to 6) turned on or off. Switching off
 // clears the column's bit through the unit's own masks, which also clear
 // bit 7 for every column but "Main" (c 4); bit 6 and the other columns' bits
@@ -28,7 +30,10 @@ public:
   static constexpr int kBytes = 7; // the bytes the page edits, sends and keeps
   static constexpr int kPresets = 12;
 
-  using PageEditor::PageEditor;
+  // The name dialog hands a preset's name to `nameDialogOwner`, which passes
+  // it on to Updautokey.
+  AutoEditor(Main& main, Link& link, CuesboxOwner& nameDialogOwner)
+      : PageEditor(main, link), nameDialogOwner_(nameDialogOwner) {}
   void install() override;
 
   // Shows the table on the keys; sends nothing.
@@ -46,8 +51,11 @@ public:
   // The preset keys show the names stored with their presets (window Open).
   void Setautolabels();
 
-  // Presets: recall (kauto_action) and store under a name (Updautokey).
+  // Presets: recall (kauto_action), the name dialog for a slot
+  // (kauto_rightclick), and the store under the name it hands back
+  // (Updautokey).
   void kauto_action(int32_t slot);
+  void kauto_rightclick(int32_t slot);
   void Updautokey(int32_t slot, const QString& name);
 
   // The page.
@@ -60,6 +68,8 @@ public:
 
 private:
   QByteArray edited() const;
+
+  CuesboxOwner& nameDialogOwner_;
 };
 
 } // namespace kzm1

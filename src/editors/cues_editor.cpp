@@ -1,5 +1,6 @@
 #include "editors/cues_editor.h"
 
+#include "editors/cuesbox.h"
 #include "editors/preset_value.h"
 #include "form/check_box.h"
 #include "foundation/bytes.h"
@@ -62,15 +63,10 @@ std::optional<QByteArray> cuePreset(const QByteArray& stored) {
 void CuesEditor::install() {
   onAnswer(kRoutingAnswer, [this](const SysexMessage& m) { s2cues(m.payload()); });
   for (int r = 0; r < kRouting; ++r)
-    onMethod((QByteArray(kRows[r]) + "_action").constData(),
-             [this, r](QObject* sender, const QVariantList&) {
-               press(r, controlIndex(sender));
-               return QVariant();
-             });
-  onMethod("kcues_action", [this](QObject* sender, const QVariantList&) {
-    kcues_action(controlIndex(sender));
-    return QVariant();
-  });
+    onIndexed((QByteArray(kRows[r]) + "_action").constData(),
+              [this, r](int32_t column) { press(r, column); });
+  onIndexed("kcues_action", [this](int32_t slot) { kcues_action(slot); });
+  onIndexed("kcues_rightclick", [this](int32_t slot) { kcues_rightclick(slot); });
 }
 
 void CuesEditor::shown() {
@@ -174,6 +170,13 @@ void CuesEditor::kcues_action(int32_t slot) {
   }
   s2cues(*routing);
   sendRouting(*routing);
+}
+
+void CuesEditor::kcues_rightclick(int32_t slot) {
+  const qzkey* k = key("kcues", slot);
+  cuesbox box(nameDialogOwner_, &main_);
+  box.setfauto(0, slot, k ? k->caption : QString());
+  dialogs::execDialog(box);
 }
 
 void CuesEditor::Updcueskey(int32_t slot, const QString& name) {

@@ -18,6 +18,7 @@
 
 namespace kzm1 {
 
+class CuesboxOwner;
 class qzkey;
 
 // The matrix's lights: [row in byte order][member].
@@ -38,7 +39,10 @@ public:
   static constexpr int kRefusingRows = 4;
   static constexpr int kPresets = 12;
 
-  using PageEditor::PageEditor;
+  // The name dialog hands a preset's name to `nameDialogOwner`, which passes
+  // it on to Updcueskey.
+  CuesEditor(Main& main, Link& link, CuesboxOwner& nameDialogOwner)
+      : PageEditor(main, link), nameDialogOwner_(nameDialogOwner) {}
   void install() override;
 
   void initlbcues();
@@ -53,8 +57,11 @@ public:
   // refused, unlights it with a message), then sends the routing.
   void press(int row, int column);
 
-  // Presets: recall (kcues_action) and store under a name (Updcueskey).
+  // Presets: recall (kcues_action), the name dialog for a slot
+  // (kcues_rightclick), and the store under the name it hands back
+  // (Updcueskey).
   void kcues_action(int32_t slot);
+  void kcues_rightclick(int32_t slot);
   void Updcueskey(int32_t slot, const QString& name);
 
   // The page.
@@ -68,6 +75,8 @@ public:
 private:
   qzkey* key(const char* row, int member) const;
   void sendRouting(const QByteArray& routing);
+
+  CuesboxOwner& nameDialogOwner_;
 };
 
 } // namespace kzm1
