@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace kzm1 {
 
@@ -44,7 +45,12 @@ void qzkey::redraw(QPainter& g) {
   g.drawRoundedRect(QRect(3, 3, w - 6, h - 6), kCorner / 2, kCorner / 2);
   if (!caption.isEmpty()) {
     g.setPen(lit ? Qt::black : Qt::white);
-    const QFont font = colors::keyFont(textsize, underline);
+    QFont font = colors::keyFont(textsize, underline);
+    // Where the face stands in for a narrower one, a caption wider than the
+    // key is condensed to fit rather than cut at both ends.
+    const int room = w - 16;
+    if (const int wide = QFontMetrics(font).horizontalAdvance(caption); wide > room && room > 0)
+      font.setStretch(std::max(50, 100 * room / wide));
     g.setFont(font);
     const int x = (w - QFontMetrics(font).horizontalAdvance(caption)) / 2;
     // The baseline lies h / 8 above the middle of (height + text size).

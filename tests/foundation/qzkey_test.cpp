@@ -115,6 +115,18 @@ private Q_SLOTS:
     QVERIFY2(bounds.bottom() == 18 || bounds.bottom() == 19, "baseline not at 19");
   }
 
+  // A caption wider than the key (the fallback face is wider than the key's
+  // own) is condensed to stay inside it.
+  void wideCaptionStaysInside() {
+    qzkey key;
+    key.resize(120, 30);
+    key.textsize = 30 * 4 / 7;
+    key.caption = QStringLiteral("Update from KZM-1");
+    const QRect bounds = captionBounds(paint(key), QColor(0x24, 0x4F, 0x6E));
+    QVERIFY(!bounds.isEmpty());
+    QVERIFY2(bounds.left() > 6 && bounds.right() < 113, "caption runs into the key's edges");
+  }
+
   void noCaptionDrawsNoText() {
     qzkey key;
     key.resize(60, 22);
