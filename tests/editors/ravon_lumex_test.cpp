@@ -198,6 +198,17 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent, QByteArrayList());
   }
 
+  // "Connected" rebuilds the speaker list at every change of the box, also
+  // when the unit type clears it.
+  void connectedBox() {
+    EditorsRig rig;
+    rig.get<CheckBox>("lumex")->setValue(true);
+    QCOMPARE(rig.list("lb_names").listCount(), 16);
+    rig.main->Setvorta1(1);
+    QCOMPARE(rig.get<CheckBox>("lumex")->value(), false);
+    QCOMPARE(rig.list("lb_names").listCount(), 8);
+  }
+
   // The user ticks output 3's Mute box: the set-up leaves on the second tick
   // without a poll, the request on the third such tick after that; a poll
   // turn in between holds both counters. The unit takes the set-up and its
