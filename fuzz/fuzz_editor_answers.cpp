@@ -10,11 +10,10 @@
 
 #include "editors/assembly.h"
 #include "editors/editors.h"
+#include "fuzz_app.h"
 #include "link/sysex.h"
-#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
 #include <cstdlib>
 
 namespace {
@@ -28,7 +27,7 @@ struct Sink final : kzm1::TrafficWindow {
 struct Window {
   kzm1test::NullMidiDevice device;
   Sink sink;
-  kzm1test::DialogRecorder dialogs;
+  kzm1test::DialogRecorder& dialogs;
   kzm1::Assembly assembly{{.device = &device,
                            .dialogs = &dialogs,
                            .settingsFile = false,
@@ -47,9 +46,8 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  window = new Window;
+  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
+  window = new Window{.dialogs = dialogs};
   window->link.setTraffic(&window->sink);
   window->assembly.open();
   return 0;

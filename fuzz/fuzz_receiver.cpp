@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     handlers << link.midi7d.handle(c, [](const kzm1::SysexMessage& m) {
       check(m.length() >= 5 && m.length() <= 128);
       check(uint8_t(m.bytes()[0]) == 0xF0 && uint8_t(m.bytes().back()) == 0xF7);
+      // Nothing but data bytes between the F0 and the F7.
+      for (qsizetype i = 1; i + 1 < m.bytes().size(); ++i) check(uint8_t(m.bytes()[i]) < 0x80);
       unsigned sum = 0;
       for (int i = 0; i < m.length() + 2; ++i) sum += m.byte(i).value_or(0);
       check(m.payload().size() == m.payloadSize() && m.payloadSize() + 5 == m.length());

@@ -4,10 +4,10 @@
 // Input: a sequence of records, each a kind byte, a length byte and that many
 // payload bytes (cut short at the end of the input).
 
+#include "fuzz_app.h"
 #include "shell/screen_messages.h"
 #include "shell/tftscreen.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
@@ -15,8 +15,6 @@
 #include <span>
 
 namespace {
-
-QApplication* app = nullptr;
 
 void paint(kzm1::tftscreen& t) {
   if (t.width() <= 0 || t.height() <= 0) return;
@@ -28,8 +26,7 @@ void paint(kzm1::tftscreen& t) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = new QApplication(*argc, *argv);
+  kzm1fuzz::startQt(argc, argv);
   return 0;
 }
 

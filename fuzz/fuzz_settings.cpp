@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the settings reader and the text helpers. The
 // reader must take any file; what it read must survive a save and a re-read
 // unchanged; the line codec must round-trip any byte string and never write a
-// line end of its own.
+// line end of its own. A put into a full table says so in one box (through
+// the dialog seam: no real box opens).
 
 #include "foundation/config.h"
 #include "foundation/qzsr.h"
+#include "fuzz_app.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,10 +30,18 @@ template <class S, class F> void walk(S text, F split) {
   }
 }
 
+kzm1test::DialogRecorder* dialogs = nullptr;
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  dialogs = &kzm1fuzz::startQt(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  dialogs->messages.clear();
   namespace config = kzm1::config;
   namespace qzsr = kzm1::qzsr;
 
@@ -61,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Stored where a lookup finds it, unless the table was full.
   if (!key.isEmpty()) check(config::getstring(key) == value || !config::cfound());
   config::delconfig(key);
+  check(dialogs->messages.size() <= 1); // at most the full table's one box
 
   // The line codec.
   const QByteArray line = config::encodeLine(bytes);

@@ -7,12 +7,11 @@
 // as 4-byte input packets, with a window tick after every eighth packet.
 
 #include "editors/assembly.h"
+#include "fuzz_app.h"
 #include "link/link.h"
 #include "shell/main_window.h"
-#include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +19,7 @@ namespace {
 
 struct World {
   kzm1test::NullMidiDevice device;
-  kzm1test::DialogRecorder dialogs;
+  kzm1test::DialogRecorder& dialogs;
   kzm1::Assembly assembly{
       {.device = &device, .dialogs = &dialogs, .settingsFile = false, .timers = false}};
   kzm1::Link& link = assembly.link();
@@ -31,9 +30,8 @@ World* world = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  world = new World;
+  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
+  world = new World{.dialogs = dialogs};
   return 0;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The framework text field: one line of editable text. KeyDown asks the owner
-// about each typed key (a true answer swallows it); LostFocus follows the
-// loss of the keyboard focus.
+// about each typed key (a true answer swallows it) with the key's text:
+// Return is "\r" (13), the keypad's Enter kEnterKey (3). LostFocus follows
+// every loss of the keyboard focus, whether the text changed or not.
 
 #include "foundation/control.h"
 
 #include <QLineEdit>
 
 namespace kzm1 {
+
+// The text KeyDown reports for the keypad's Enter.
+inline constexpr QChar kEnterKey{3};
 
 class TextField : public QLineEdit, public EventSource {
   Q_OBJECT

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <stdexcept>
 
 namespace kzm1::config {
 
@@ -22,7 +21,8 @@ struct Store {
   std::array<QByteArray, kEntries> parray;
   QByteArray filename;
   bool cfound = false;
-  bool failureShown = false; // the first failed save or full table of a run shows one box
+  bool failureShown = false; // the first failed read or save, or full table, of a run shows one box
+  bool keepFile = false;     // the file exists but could not be read: never written this run
 };
 
 Store& store() {
@@ -30,14 +30,10 @@ Store& store() {
   return s;
 }
 
-QString appDataFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (folder.isEmpty()) throw std::runtime_error("application-data folder not found");
-  return folder;
-}
-
+// The file's path, or "" when the platform names no configuration folder.
 QString pathOf(const QByteArray& filename) {
-  return QDir(appDataFolder()).filePath(fromBytes(filename));
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(fromBytes(filename));
 }
 
 void noteFailure(const QString& text) {
@@ -122,8 +118,13 @@ QByteArray decodeLine(const QByteArray& line) {
 
 void initconfig(const QByteArray& name) {
   Store& s = store();
+  const QString path = pathOf(name + ".ini");
+  if (path.isEmpty()) {
+    // Nowhere to keep them: the settings live in the table for this run.
+    noteFailure(QStringLiteral("The configuration folder was not found; settings are not saved."));
+    return;
+  }
   s.filename = name + ".ini";
-  const QString path = pathOf(s.filename);
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
   if (folder.exists() && (!folder.isDir() || !folder.isReadable())) {
@@ -135,7 +136,13 @@ void initconfig(const QByteArray& name) {
     return;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("settings file not readable");
+  if (!file.open(QIODevice::ReadOnly)) {
+    // Its settings are not lost to the first save: the file stays as it is.
+    s.keepFile = true;
+    noteFailure(QStringLiteral("The settings file could not be read and will not be changed: ") +
+                path);
+    return;
+  }
   readTable(file);
 }
 
@@ -222,8 +229,9 @@ void delconfig(const QByteArray& key) {
 
 void saveconfig() {
   Store& s = store();
-  if (s.filename.isEmpty()) return; // not initialised: the table only
+  if (s.filename.isEmpty() || s.keepFile) return; // the table only
   const QString path = pathOf(s.filename);
+  if (path.isEmpty()) return;
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray content = fileContent();
   // Written whole and atomically: a failed save never leaves a cut file, and

@@ -11,6 +11,10 @@
 // Bytes 10 and 13 and the backslash are written as \n, \r and \\ (the cue and
 // automatic set-up presets are stored as raw bytes); every other byte is
 // written as it is, and a reader decodes only these three pairs.
+//
+// No error leaves the store. A file that is there but cannot be read is said
+// once and never written in that run (its settings stay for the next one);
+// without a configuration folder the settings live in the table only.
 
 #include <QByteArray>
 #include <QString>

@@ -6,6 +6,7 @@
 #include "foundation/error_policy.h"
 #include "foundation/qzsr.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,17 +136,22 @@ void qzkey::paintEvent(QPaintEvent*) {
   isolated([&] { redraw(g); });
 }
 
+void qzkey::contextMenuEvent(QContextMenuEvent* event) {
+  // The right button's menu request belongs to the key's "rightclick".
+  event->accept();
+}
+
 void qzkey::mousePressEvent(QMouseEvent* event) {
   const bool contextual =
       event->button() == Qt::RightButton ||
       (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
+  // Taken either way: a contextual click is the key's own, and its parent
+  // (a page, the window) never sees it.
+  event->accept();
   if (contextual) {
-    // Not taken: no release follows for this key.
-    event->ignore();
     guarded([&] { raiseEvent(QStringLiteral("rightclick")); });
     return;
   }
-  event->accept();
   guarded([&] {
     kdown = true;
     Invalidate(false);
@@ -154,11 +160,8 @@ void qzkey::mousePressEvent(QMouseEvent* event) {
 }
 
 void qzkey::mouseReleaseEvent(QMouseEvent* event) {
-  if (!kdown) {
-    event->ignore();
-    return;
-  }
   event->accept();
+  if (!kdown) return; // the end of a contextual click
   const QPoint at = event->position().toPoint();
   guarded([&] {
     kdown = false;

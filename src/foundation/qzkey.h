@@ -8,7 +8,8 @@
 // (declared, never raised), mouseup1 (x, y of the release, after action),
 // open1 (end of the key's Open), mousedown1 (plain press), rightclick
 // (contextual click: right button, or Ctrl with the left one, instead of a
-// press). An error in a handler ends the mouse event: a failing `action`
+// press; the key takes it whole, so its parent sees neither the click nor a
+// menu request). An error in a handler ends the mouse event: a failing `action`
 // stops the release before mouseup1.
 //
 // The fields are public, as the owner reads and writes `lit` and `caption`
@@ -87,6 +88,7 @@ protected:
   virtual void Event_action();
 
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -2,6 +2,8 @@
 
 #include "foundation/qzsr.h"
 
+#include <QByteArrayList>
+
 namespace kzm1 {
 
 namespace {
@@ -48,6 +50,28 @@ QByteArray refusedPartMessage(const QByteArray& field, const DottedBytes& parsed
                                                        : part + " \"" + parsed.refusedText +
                                                              "\" is not a number from 0 to 255";
   return field + ": " + what + ". Nothing was sent.";
+}
+
+UnitAddress unitAddress(const QByteArray& text) {
+  UnitAddress out;
+  const QList<QByteArray> parts = text.split('.');
+  bool decimal = parts.size() == 4;
+  for (qsizetype i = 0; decimal && i < parts.size(); ++i) {
+    const int32_t value = decimalByte(parts[i].trimmed());
+    decimal = value >= 0;
+    out.ipv4 = out.ipv4 << 8 | uint32_t(value);
+  }
+  if (!decimal) {
+    out.ipv4 = 0;
+    out.refusal = "is not four decimal numbers from 0 to 255";
+  } else if (out.ipv4 == 0) {
+    out.refusal = "is the unspecified address";
+  } else if (out.ipv4 == 0xFFFFFFFFu) {
+    out.refusal = "is the broadcast address";
+  } else if (out.ipv4 >> 28 == 0xE) {
+    out.refusal = "is a multicast address";
+  }
+  return out;
 }
 
 } // namespace kzm1

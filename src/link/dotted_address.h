@@ -24,4 +24,18 @@ DottedBytes dottedBytes(const QByteArray& text);
 // The message that names a refused part of the field `field` ("IP Address").
 QByteArray refusedPartMessage(const QByteArray& field, const DottedBytes& parsed);
 
+// The unit's address where the UDP path sends: exactly four decimal parts 0
+// to 255 (blanks around a part aside; leading zeros are still decimal, never
+// octal). The unspecified address 0.0.0.0, the broadcast address
+// 255.255.255.255 and multicast addresses (224.0.0.0/4) are refused: a
+// datagram for the unit goes to one host.
+struct UnitAddress {
+  uint32_t ipv4 = 0;  // the address, first part in the top byte
+  QByteArray refusal; // why it is refused, as the log says it; empty: none
+
+  bool ok() const { return refusal.isEmpty(); }
+};
+
+UnitAddress unitAddress(const QByteArray& text);
+
 } // namespace kzm1

@@ -28,7 +28,7 @@ int32_t lbenet::findSerial(const QByteArray& serialRaw) const {
 }
 
 int32_t lbenet::addUnit(const DiscoveryAnswer& a, const QByteArray& sender) {
-  if (findSerial(a.serialRaw) >= 0) return -1;
+  if (listCount() >= kMaxUnits || findSerial(a.serialRaw) >= 0) return -1;
   addRow(fromBytes(a.device));
   const int32_t row = lastIndex();
   setCell(row, BuildDate, fromBytes(a.buildDate));

@@ -32,9 +32,11 @@ public:
   void ownOpen() override;
 
   // Adds the unit of a discovery answer from `sender` and selects its row
-  // (as code does: no CellClick), unless a row already holds its raw serial.
-  // Returns the new row, or -1 for a unit already listed.
+  // (as code does: no CellClick), unless a row already holds its raw serial
+  // or the list holds kMaxUnits rows (any host can answer a discovery).
+  // Returns the new row, or -1 for a unit not added.
   int32_t addUnit(const DiscoveryAnswer& answer, const QByteArray& sender);
+  static constexpr int32_t kMaxUnits = 256;
   // The row that holds this raw serial (letter case ignored), or -1.
   int32_t findSerial(const QByteArray& serialRaw) const;
 };

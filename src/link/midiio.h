@@ -86,7 +86,10 @@ private:
   };
   template <class W> W* place(W* widget, QRect design, int anchors = Left | Top);
   void countError(const QByteArray& name);
-  void noteOutput(const QString& row) { eListout_->rows().insertTop(row); }
+  // A row of the output log, written only while the window logs (fvisible).
+  void noteOutput(const QString& row) {
+    if (fvisible_) eListout_->rows().insertTop(row);
+  }
 
   Link& link_;
   bool fvisible_ = false;

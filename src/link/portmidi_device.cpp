@@ -44,10 +44,12 @@ std::optional<MidiDeviceInfo> PortMidiDevice::deviceInfo(int device) {
 }
 
 int PortMidiDevice::reinitialise() {
-  // Release 217 has no re-scan: terminating drops every stream PortMidi holds.
+  // Release 217 has no re-scan: terminate, then initialise. Streams still
+  // open are closed first, as PortMidi would otherwise drop them unclosed.
+  for (auto& [id, stream] : streams_) Pm_Close(stream);
   streams_.clear();
   Pm_Terminate();
-  return Pm_Initialize();
+  return initialise();
 }
 
 int PortMidiDevice::openInput(MidiStream& stream, int device, int bufferSize) {

@@ -34,8 +34,10 @@ std::optional<DiscoveryAnswer> parseDiscoveryAnswer(const QByteArray& data) {
 }
 
 QByteArray udpLogLine(const QByteArray& address, const QByteArray& data) {
-  if (data.size() < 2 || !equalsNoCase(data.left(2), "P2")) return address + data;
-  return address + "P2 " + qzsr::mb2hex(data.mid(2), int32_t(data.size() - 2));
+  const QByteArray shown = data.left(kLoggedBytes);
+  const QByteArray more = data.size() > kLoggedBytes ? "..." : "";
+  if (shown.size() < 2 || !equalsNoCase(shown.left(2), "P2")) return address + shown + more;
+  return address + "P2 " + qzsr::mb2hex(shown.mid(2), int32_t(shown.size() - 2)) + more;
 }
 
 } // namespace kzm1

@@ -35,7 +35,9 @@ std::optional<DiscoveryAnswer> parseDiscoveryAnswer(const QByteArray& data);
 
 // The traffic log's line of a datagram: its address, then the data; data that
 // begins with "P2" (any case) shows as "P2 " and every further byte in hex
-// with a blank after it.
+// with a blank after it. Only the first kLoggedBytes bytes are shown, then
+// "..." when there are more: a datagram may hold up to 64 KB.
+inline constexpr qsizetype kLoggedBytes = 256;
 QByteArray udpLogLine(const QByteArray& address, const QByteArray& data);
 
 } // namespace kzm1

@@ -2,6 +2,7 @@
 
 #include "foundation/dialogs.h"
 #include "foundation/qzsr.h"
+#include "link/dotted_address.h"
 #include "link/udp_datagram.h"
 
 namespace kzm1 {
@@ -21,25 +22,27 @@ void UdpLink::askIfLong(const QByteArray& data) {
 
 void UdpLink::Tx_udp(const QByteArray& data) {
   askIfLong(data);
-  window_.socket().send(data, targets_.discovery, targets_.unitPort);
-  udpdisplay(data, targets_.discovery);
+  // A send that fails is logged by the socket's error row alone.
+  if (window_.socket().send(data, targets_.discovery, targets_.unitPort))
+    udpdisplay(data, targets_.discovery);
 }
 
 void UdpLink::Tx_udpk(const QByteArray& data) {
-  if (!window_.fconnected()) {
-    // Said in the log, so that a message meant for the unit is not lost
-    // without a trace while an upload reports progress.
+  // A message that does not go out is said in the log, so that it is not
+  // lost without a trace while an upload reports progress.
+  const auto notSent = [&](const QByteArray& why) {
     QByteArray message = data;
     if (message.startsWith(kMidiDatagramTag))
       message.remove(0, qsizetype(sizeof kMidiDatagramTag) - 1);
-    window_.log("UDP1 not sent (no unit selected): " +
-                qzsr::mb2hex(message, int32_t(message.size())));
-    return;
-  }
+    window_.log("UDP1 not sent (" + why + "): " + qzsr::mb2hex(message, int32_t(message.size())));
+  };
+  if (!window_.fconnected()) return notSent("no unit selected");
+  const QByteArray text = window_.ipaddr();
+  const UnitAddress address = unitAddress(text);
+  if (!address.ok()) return notSent("unit address \"" + text + "\" " + address.refusal);
   askIfLong(data);
-  const QHostAddress unit(QString::fromLatin1(window_.ipaddr()));
-  window_.socket().send(data, unit, targets_.unitPort);
-  udpdisplay(data, unit);
+  const QHostAddress unit(address.ipv4);
+  if (window_.socket().send(data, unit, targets_.unitPort)) udpdisplay(data, unit);
 }
 
 void UdpLink::udpdisplay(const QByteArray& data, const QHostAddress& address) {

@@ -35,8 +35,10 @@ public:
   virtual bool fconnected() const = 0;
   // The Set IP page's address text, where datagrams to the unit go.
   virtual QByteArray ipaddr() const = 0;
-  // Inserts a line at the top of the traffic log `lbenetcom`.
+  // Inserts a line at the top of the traffic log `lbenetcom`, which keeps
+  // the newest kLogRows lines.
   virtual void log(const QByteArray& line) = 0;
+  static constexpr int32_t kLogRows = 5000;
 };
 
 class UdpLink final : public UdpPath {
@@ -48,10 +50,12 @@ public:
 
   const UdpTargets& targets() const { return targets_; }
 
-  // `main.Tx_udp`: one datagram to the discovery target.
+  // `main.Tx_udp`: one datagram to the discovery target, logged once it is
+  // sent (a failed send shows as the socket's error row).
   void Tx_udp(const QByteArray& data);
-  // `main.Tx_udpk`: one datagram to the selected unit; while none is
-  // selected nothing is sent and the log says so.
+  // `main.Tx_udpk`: one datagram to the selected unit, logged as Tx_udp
+  // does; while none is selected, or its address is refused (unitAddress),
+  // nothing is sent and the log says why.
   void Tx_udpk(const QByteArray& data) override;
   // `main.udpdisplay`: logs a datagram with its address.
   void udpdisplay(const QByteArray& data, const QHostAddress& address);

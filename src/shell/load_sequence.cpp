@@ -9,6 +9,11 @@
 // 66 leaves the window to an upload that still runs. A `kstate` past 66 (an
 // answer or "Skip" between the tick that set 66 and the next) ends the read
 // like 66.
+//
+// A step whose work fails (an editor call throws) counts as done: `kstate`
+// moves on as if the step had returned, so the step never repeats and its
+// error shows once; the error then ends the tick after the rest of its work
+// (main_tick.cpp). A wait whose request never went out ends with "Skip".
 
 #include "foundation/dialogs.h"
 #include "link/link.h"
@@ -16,6 +21,7 @@
 #include "shell/messw.h"
 
 #include <QLabel>
+#include <exception>
 
 namespace kzm1 {
 
@@ -73,14 +79,22 @@ void Main::statemcn() {
   if (reading && !progress().isShown()) progress().show();
 
   QByteArray text;
-  runStep(text);
-
-  if (!reading) return;
-  progress().changestateno(kstate);
-  if (!text.isEmpty()) {
-    progress().changeprocesslable(text);
-    kstate += 1;
+  const int32_t step = kstate;
+  std::exception_ptr failure;
+  try {
+    runStep(text);
+  } catch (...) {
+    failure = std::current_exception();
   }
+
+  if (reading) {
+    progress().changestateno(kstate);
+    if (!text.isEmpty()) progress().changeprocesslable(text);
+    // A failed step that did not move the sequence itself moves on as a
+    // step with a text does.
+    if (!text.isEmpty() || (failure && kstate == step)) kstate += 1;
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Main::runStep(QByteArray& text) {

@@ -17,10 +17,6 @@
 namespace kzm1 {
 
 namespace {
-constexpr int32_t kMeterSizes[4] = {10, 15, 20, 25};
-}
-
-namespace {
 
 // A page the shell serves: it arms the load sequence, makes the requests it
 // is given on coming into view, and runs the next upload step on its poll

@@ -18,6 +18,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace kzm1 {
@@ -158,6 +160,10 @@ void Main::Event_Open() {
   config::getwindowpoz(this, "main");
   s_cues = QByteArray("\x01\x02\x04\x08\x10\x20", 6);
   metersize = config::getint0("metersize");
+  // The settings file is plain text: a size the keys do not offer would make
+  // a screen of any size, even none.
+  if (std::ranges::find(kMeterSizes, metersize) == std::end(kMeterSizes))
+    metersize = kMeterSizes[0];
   // The port window's first showing reopens the ports remembered in the
   // settings; the window's own showing and hiding here turn no logging on.
   MidiIo& io = unitLink().midiio();
@@ -173,7 +179,6 @@ void Main::Event_Open() {
   for (int32_t i = 0; i < 18; ++i) editors().puserSetlist(i);
   editors().init_automute();
   setWindowTitle(QStringLiteral("KZM-1v5 build-") + QString::number(App::NonReleaseVersion));
-  if (metersize == 0) metersize = 10;
 
   speak1 = joinNames({"L", "R", "C", "LFE", "Ls", "Rs", "Lb", "Rb"});
   altspeak1 = speak1;

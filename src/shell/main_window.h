@@ -54,6 +54,9 @@ class Main : public QMainWindow, public LinkStatus, public UnitReadouts {
 public:
   static constexpr int kContentWidth = 774;
   static constexpr int kContentHeight = 683;
+  // The front-panel screen's sizes in tenths, one per size key; any other
+  // stored `metersize` counts as the first.
+  static constexpr int32_t kMeterSizes[4] = {10, 15, 20, 25};
 
   // The one window; throws NilObjectError while there is none.
   static Main& instance();

@@ -46,7 +46,10 @@ public:
   bool fconnected() const override { return main_.fconnected; }
   QByteArray ipaddr() const override { return toBytes(control<QLineEdit>("ipaddr").text()); }
   void log(const QByteArray& line) override {
-    control<ListBox>("lbenetcom").insertRow(0, fromBytes(line));
+    // Any host may send to the socket: the oldest line goes at the bound.
+    ListBox& lbenetcom = control<ListBox>("lbenetcom");
+    lbenetcom.insertRow(0, fromBytes(line));
+    while (lbenetcom.listCount() > kLogRows) lbenetcom.removeRow(lbenetcom.listCount() - 1);
   }
 
 private:

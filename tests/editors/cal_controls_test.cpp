@@ -298,7 +298,11 @@ private Q_SLOTS:
     slider->Settype(5);
     slider->setValue(24);
     QCOMPARE(int(rig.link.midi7d.inputtrim[11]), 24);
-    QCOMPARE(rig.traffic.sent, QByteArrayList()); // the slider sends nothing
+    // The slider sends nothing itself; the page sends the input trims.
+    QCOMPARE(rig.traffic.sent,
+             QByteArrayList{frame7d(
+                 0x44,
+                 QByteArray(reinterpret_cast<const char*>(rig.link.midi7d.inputtrim.data()), 14))});
 
     Form& form = rig.main->form();
     const auto place = [&](const char* name) {

@@ -43,6 +43,13 @@ struct ProgressCalls final : kzm1::ProgressWindow {
 
 inline QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
+// Names as a name block: each followed by a NUL.
+inline QByteArray nameBlock(const QByteArrayList& names) {
+  QByteArray block;
+  for (const QByteArray& n : names) block += n + '\0';
+  return block;
+}
+
 // Empties the settings before the window is built (no file carries them
 // from test to test).
 struct FreshSettings {

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <unistd.h>
 
 namespace config = kzm1::config;
 
@@ -266,6 +268,55 @@ private Q_SLOTS:
     config::putwindowpoz(&window, "main");
     QCOMPARE(readFile(), fileOf({"main_left", "120", "main_top", "45"}));
     QVERIFY(!s.writes([&] { config::putwindowpoz(&window, "main"); }));
+  }
+
+  void unreadableFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("write-only file") << "write-only";
+    QTest::newRow("a folder of that name") << "folder";
+    QTest::newRow("a socket of that name") << "socket"; // unreadable even for root
+  }
+  // A settings file that is there but cannot be read: said once, the run
+  // goes on with the defaults, and the file is never overwritten (a save
+  // would replace what it holds with the few settings of this run).
+  void unreadableFile() {
+    QFETCH(QString, kind);
+    const QByteArray stored = fileOf({"a", "1", "b", "2", "c", "3"});
+    const QString path = settingsPath();
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLocalServer socket;
+    if (kind == QStringLiteral("write-only")) {
+      if (geteuid() == 0) QSKIP("root reads a write-only file");
+      writeFile(stored);
+      QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (kind == QStringLiteral("folder")) {
+      QVERIFY(QDir().mkpath(path));
+    } else {
+      QVERIFY(socket.listen(path));
+    }
+    config::resetForTests();
+    kzm1test::ScopedDialogRecorder dialogs;
+    config::initconfig("kzm1");
+    QCOMPARE(dialogs->messages,
+             QStringList{"The settings file could not be read and will not be changed: " + path});
+    QCOMPARE(config::getint("a"), -1);
+    config::putint("metersize", 15);
+    config::putstring("a", "changed");
+    config::delconfig("b");
+    QCOMPARE(config::getint("metersize"), 15); // this run's table works
+    QCOMPARE(dialogs->messages.size(), 1);
+
+    const QFileInfo after(path);
+    QVERIFY(after.exists());
+    if (kind == QStringLiteral("write-only")) {
+      QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      QCOMPARE(readFile(), stored);
+    } else if (kind == QStringLiteral("folder")) {
+      QVERIFY(after.isDir());
+    } else {
+      QVERIFY(!after.isFile() && !after.isDir());
+    }
   }
 
   // A new key in a full table changes nothing; the first failure of the run

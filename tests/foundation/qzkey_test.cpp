@@ -5,6 +5,9 @@
 #include "support/dialog_recorder.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <memory>
 
@@ -12,6 +15,15 @@ using kzm1::qzkey;
 using kzm1::qzkey3;
 
 namespace {
+
+// The key's parent: counts the mouse and menu events that reach it.
+struct ParentWindow : QWidget {
+  int mouse = 0;
+  int menus = 0;
+  void mousePressEvent(QMouseEvent*) override { ++mouse; }
+  void mouseReleaseEvent(QMouseEvent*) override { ++mouse; }
+  void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
+};
 
 // A key in a shown window, recording every event it raises.
 template <class Key> struct KeyFixture {
@@ -34,7 +46,7 @@ template <class Key> struct KeyFixture {
     QTest::mouseRelease(key, button, mods, QPoint(10, 10));
   }
 
-  QWidget window;
+  ParentWindow window;
   Key* key;
   QStringList log;
 };
@@ -171,6 +183,11 @@ private Q_SLOTS:
     QVERIFY(!f.key->kdown);
     QTest::mouseRelease(f.key, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), {10, 10});
     QCOMPARE(f.log, QStringList{QStringLiteral("rightclick")});
+    // Taken by the key: the window behind it sees neither the click nor a menu request.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, {10, 10}, f.key->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(f.key, &menu);
+    QCOMPARE(f.window.mouse, 0);
+    QCOMPARE(f.window.menus, 0);
   }
 
   // An error in action ends the release: no mouseup1, one message for an

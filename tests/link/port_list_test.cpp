@@ -178,21 +178,28 @@ private Q_SLOTS:
   }
 
   void pollErrorsEndTheTick_data() {
-    QTest::addColumn<bool>("pollError");
-    QTest::newRow("poll") << true;
-    QTest::newRow("read") << false;
+    QTest::addColumn<int>("pollResult");
+    QTest::addColumn<int>("readResult");
+    QTest::addColumn<int>("queued");
+    QTest::newRow("poll") << -9997 << 0 << 1;
+    QTest::newRow("read") << 0 << -9997 << 1;
+    // A device that keeps saying an event waits, but gives none.
+    QTest::newRow("pending, read gives nothing") << 1 << 0 << 0;
   }
 
   void pollErrorsEndTheTick() {
-    QFETCH(bool, pollError);
+    QFETCH(int, pollResult);
+    QFETCH(int, readResult);
+    QFETCH(int, queued);
     PortRig rig;
     threePorts(rig.midi);
     rig.remember("2:KZM-1 MIDI 1 - ALSA", "");
     kzm1::MidiIo& io = rig.open();
-    rig.midi.queueEvent(2, 0x0040B0);
-    (pollError ? rig.midi.pollError : rig.midi.readError) = -9997;
+    for (int i = 0; i < queued; ++i) rig.midi.queueEvent(2, 0x0040B0);
+    rig.midi.pollError = pollResult;
+    rig.midi.readError = readResult;
     io.miditimer1()->Action(); // returns instead of polling for ever
-    QCOMPARE(rig.midi.pending(2), 1);
+    QCOMPARE(rig.midi.pending(2), queued);
   }
 };
 KZM1_TEST(PortListTest)

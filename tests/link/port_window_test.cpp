@@ -96,8 +96,14 @@ private Q_SLOTS:
     QCOMPARE(io.errorcount()->text(), "2");
     QCOMPARE(io.lasterror()->text(), "Outlong Error");
     if (writeError == 0) QVERIFY(rig.written().isEmpty()); // refused before the device
-    QCOMPARE(PortRig::rows(*io.eListout()),
-             note.isEmpty() ? QStringList{} : (QStringList{note, note}));
+    // Counted always, but written to the log only while it logs.
+    QVERIFY(PortRig::rows(*io.eListout()).isEmpty());
+    io.togvisible();
+    io.outlong(message);
+    QStringList rows = PortRig::rows(*io.eListout());
+    QVERIFY(rows.last().startsWith("Output: Long Data"));
+    rows.removeLast();
+    QCOMPARE(rows, note.isEmpty() ? QStringList{} : QStringList{note});
   }
 
   void noOutputPortCountsNothing() {
@@ -140,9 +146,16 @@ private Q_SLOTS:
     OpenRig rig;
     kzm1::MidiIo& io = rig.io();
     io.midistring()->setText(text);
-    io.sendmidi_Action();
+    io.sendmidi_Action(); // not logging: nothing written to the log
     QCOMPARE(rig.written(), sent.isEmpty() ? QByteArrayList{} : QByteArrayList{sent});
-    QCOMPARE(PortRig::rows(*io.eListout()), note.isEmpty() ? QStringList{} : QStringList{note});
+    QVERIFY(PortRig::rows(*io.eListout()).isEmpty());
+    io.togvisible();
+    io.sendmidi_Action();
+    const QStringList rows = PortRig::rows(*io.eListout());
+    if (!note.isEmpty())
+      QCOMPARE(rows, QStringList{note});
+    else
+      QCOMPARE(rows.size(), sent.isEmpty() ? 0 : 1); // the message's "Output: Long Data"
     QCOMPARE(io.midistring()->text(), text);
   }
 

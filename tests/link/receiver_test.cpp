@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     QTest::newRow("F7 as the status byte of a packet")
         << hex("F07D7F18 F7000000") << false << QByteArrayList{hex("F07D7F18F7")} << 0;
-    QTest::newRow("F7 inside a data packet, the rest stored behind it")
+    QTest::newRow("F7 inside a data packet, the rest of its packet dropped")
         << hex("F07D7F0A 0102F700") << false << QByteArrayList{hex("F07D7F0A0102F7")} << 0;
     QTest::newRow("F7 last byte of a data packet")
         << hex("F07D7F0A 010203F7") << false << QByteArrayList{hex("F07D7F0A010203F7")} << 0;
@@ -75,6 +75,34 @@ private Q_SLOTS:
     QTest::newRow("packet order option takes 4, 2, then 3 bytes")
         << hex("F07D7F08 0102AABB 030405CC F7000000") << true
         << QByteArrayList{hex("F07D7F080102030405F7")} << 0;
+    // After an F7, data is dropped up to the next F0: no message goes out twice.
+    QTest::newRow("data packets after an F7 until the next one")
+        << hex("F07D7F0A 0102F700 030405F7") << false << QByteArrayList{hex("F07D7F0A0102F7")} << 0;
+    QTest::newRow("a lone F7 after a complete answer")
+        << hex("F07D7F38 01020304 F7000000 F7000000") << false
+        << QByteArrayList{hex("F07D7F3801020304F7")} << 0;
+    QTest::newRow("a short message, then more data and an F7")
+        << hex("F07DF700 4C00F700") << false << QByteArrayList{hex("F07DF7")} << 0;
+    QTest::newRow("two F7 in one packet")
+        << hex("F07EF7F7") << false << QByteArrayList{hex("F07EF7")} << 0;
+    QTest::newRow("after the F7 a new F0 starts again")
+        << hex("F07D7F0A 0102F700 0304F700 F07D7F18 F7000000") << false
+        << QByteArrayList{hex("F07D7F0A0102F7"), hex("F07D7F18F7")} << 0;
+    // A byte at or above 0x80 between F0 and F7: the message is not the unit's.
+    QTest::newRow("status byte in a data packet")
+        << hex("F07D7F0A 01900203 F7000000") << false << QByteArrayList{} << 0;
+    QTest::newRow("status byte in the F0 packet")
+        << hex("F07DB00A 0102F700") << false << QByteArrayList{} << 0;
+    QTest::newRow("a second F0 inside a data packet")
+        << hex("F07D7F0A 01F07D7F 18F70000") << false << QByteArrayList{} << 0;
+    QTest::newRow("after a message with a status byte the next one arrives")
+        << hex("F07D7F0A 01FE02F7 F07D7F18 F7000000") << false << QByteArrayList{hex("F07D7F18F7")}
+        << 0;
+    QTest::newRow("packet order option: skipped bytes may be anything")
+        << hex("F07D7F08 01029999 0304F7CC") << true
+        << QByteArrayList{hex("F07D7F080102"
+                              "0304F7")}
+        << 0;
     QTest::newRow("128 bytes fit")
         << padded(longMessage(128)) << false << QByteArrayList{longMessage(128)} << 0;
     QTest::newRow("129 bytes are dropped, noted once")

@@ -71,6 +71,13 @@ private Q_SLOTS:
     QTest::newRow("one byte P") << QByteArray("P") << QByteArray("192.0.2.5P");
     QTest::newRow("anything else unchanged")
         << QByteArray("*QZdev,D") << QByteArray("192.0.2.5*QZdev,D");
+    QTest::newRow("256 bytes shown whole")
+        << QByteArray(256, 'a') << QByteArray("192.0.2.5" + QByteArray(256, 'a'));
+    QTest::newRow("a longer datagram: its first 256 bytes")
+        << QByteArray(65507, 'a') << QByteArray("192.0.2.5" + QByteArray(256, 'a') + "...");
+    QTest::newRow("a longer P2 datagram: its first 256 bytes")
+        << QByteArray("P2" + QByteArray(300, '\x01'))
+        << QByteArray("192.0.2.5P2 " + QByteArray("01 ").repeated(254) + "...");
   }
   void logLine() {
     QFETCH(QByteArray, datagram);

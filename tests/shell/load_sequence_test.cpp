@@ -5,6 +5,7 @@
 // leaves on the pages is checked with the editors (full_read_test).
 
 #include "editors/qzpopup.h"
+#include "foundation/error_policy.h"
 #include "shell_rig.h"
 #include "support/test_registry.h"
 #include "support/unit_image.h"
@@ -241,6 +242,57 @@ private Q_SLOTS:
     rig.tick();
     QCOMPARE(rig.dialogs->messages,
              QStringList{"Incorrect version, please update the KZM-1 Firmware"});
+  }
+
+  void failingStep_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("requests"); // how often the step's request went out
+    QTest::newRow("step 7, before its request") << "Setlist" << 7 << "7D 14" << 0;
+    QTest::newRow("step 65, after its request") << "init_automute" << 65 << "7D 1A 00" << 1;
+  }
+  // A step whose editor call throws counts as done: one error box, the
+  // sequence moves on as if the step had returned, and the rest of the tick
+  // (here a Lumex countdown) still runs. A wait whose request never went out
+  // ends with "Skip".
+  void failingStep() {
+    QFETCH(QString, call);
+    QFETCH(int, step);
+    QFETCH(QString, request);
+    QFETCH(int, requests);
+    ProgramRig rig;
+    rig.open();
+    // Ticks as the window's timer runs them: under the error policy.
+    const auto tick = [&] {
+      kzm1::guarded([&] { rig.main->Timer1_Action(); });
+      rig.poll();
+    };
+    for (int i = 0; i < 200 && rig.main->kstate != step; ++i) tick();
+    QCOMPARE(rig.main->kstate, step);
+    const qsizetype before = rig.sentCount();
+    rig.editors.failOnce = call;
+    rig.link->midi7d.timer7d = 5; // no poll turn on the next tick
+    rig.main->lumexdcmd = 1;
+    tick();
+    QVERIFY(rig.editors.failOnce.isEmpty());
+    QCOMPARE(rig.dialogs->messages, QStringList{kzm1::kOutOfBoundsMessage});
+    QCOMPARE(rig.editors.calls.last(), QStringLiteral("Cmd2lumex"));
+    QCOMPARE(rig.main->kstate, step + 1);
+
+    for (int i = 0; i < 30 && rig.main->kstate != 0; ++i) tick();
+    QCOMPARE(rig.dialogs->messages.size(), 1);
+    QCOMPARE(rig.sent(before).count(request), requests);
+    if (step == 7) {
+      QCOMPARE(rig.main->kstate, 8); // waits for an answer to a request never sent
+      rig.messw().BevelButton1_Action();
+      const qsizetype skipped = rig.sentCount();
+      tick();
+      QCOMPARE(rig.sent(skipped), QStringList{"7D 10"});
+    } else {
+      QCOMPARE(rig.main->kstate, 0); // the read ended
+      QVERIFY(rig.messw().isHidden());
+    }
   }
 
   // Once a read has passed its user-key step, an armed sequence ends at once

@@ -13,8 +13,10 @@
 #include "foundation/list_box.h"
 #include "foundation/modal_guard.h"
 #include "foundation/popup_menu.h"
+#include "foundation/qzsr.h"
 #include "link/lbenet.h"
 #include "link/link_fixture.h"
+#include "link/udp_datagram.h"
 #include "shell/main_window.h"
 #include "shell/network_page.h"
 #include "shell/set_ip_page.h"
@@ -330,6 +332,116 @@ private Q_SLOTS:
     QVERIFY(!rig.unit.hasPendingDatagrams());
   }
 
+  void unitAddress_data() {
+    QTest::addColumn<QString>("ipaddr");
+    QTest::addColumn<QString>("to"); // where the datagram goes; empty: refused
+    QTest::addColumn<QString>("why");
+    QTest::newRow("decimal") << "127.0.0.1"
+                             << "127.0.0.1"
+                             << "";
+    QTest::newRow("leading zeros are decimal") << "127.000.000.010"
+                                               << "127.0.0.10"
+                                               << "";
+    QTest::newRow("blanks around the parts") << " 127.0.0.3 "
+                                             << "127.0.0.3"
+                                             << "";
+    QTest::newRow("shorthand") << "127.1"
+                               << ""
+                               << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("hex part") << "127.0.0.0x1"
+                              << ""
+                              << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("part above 255") << "127.0.0.256"
+                                    << ""
+                                    << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("five parts") << "127.0.0.1.1"
+                                << ""
+                                << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "is not four decimal numbers from 0 to 255";
+    QTest::newRow("unspecified") << "0.0.0.0"
+                                 << ""
+                                 << "is the unspecified address";
+    QTest::newRow("unspecified, zeros") << "000.000.000.000"
+                                        << ""
+                                        << "is the unspecified address";
+    QTest::newRow("broadcast") << "255.255.255.255"
+                               << ""
+                               << "is the broadcast address";
+    QTest::newRow("multicast") << "224.0.0.1"
+                               << ""
+                               << "is a multicast address";
+    QTest::newRow("multicast, last block") << "239.255.255.250"
+                                           << ""
+                                           << "is a multicast address";
+  }
+  // The UDP path reads the unit's address strictly: what the text says in
+  // decimal, or nothing sent and the reason logged. (Every send that is made
+  // goes to loopback; the socket fails the test on any other.)
+  void unitAddress() {
+    QFETCH(QString, ipaddr);
+    QFETCH(QString, to);
+    QFETCH(QString, why);
+    NetRig rig;
+    rig.chooseLoopback();
+    rig.click("comtype", 1);
+    QUdpSocket unit;
+    if (!to.isEmpty() && to != QStringLiteral("127.0.0.1"))
+      QVERIFY(unit.bind(QHostAddress(to), rig.unit.localPort()));
+    rig.main->fconnected = true;
+    rig.get<QLineEdit>("ipaddr")->setText(ipaddr);
+    rig.link().midi7d.midistring7d("AB", 0x20);
+    if (to.isEmpty()) {
+      QCOMPARE(rig.topLog(), QStringLiteral("UDP1 not sent (unit address \"%1\" %2): "
+                                            "F0 7D 7F 20 41 42 F7 ")
+                                 .arg(ipaddr, why));
+      QVERIFY(!rig.unit.hasPendingDatagrams());
+      return;
+    }
+    QUdpSocket& receiver = to == QStringLiteral("127.0.0.1") ? rig.unit : unit;
+    const auto sent = next(receiver);
+    QVERIFY(sent);
+    QCOMPARE(sent->data(), QByteArray("@midi" + hex("F07D7F204142F7")));
+    QCOMPARE(rig.topLog(), to + QString::fromLatin1("@midi" + hex("F07D7F204142F7")));
+  }
+
+  // Any host may send to the window's socket, so what it keeps is bounded:
+  // the log its newest 5000 lines, each datagram its first 256 bytes, the
+  // list of found units 256 units.
+  void bounds() {
+    NetRig rig;
+    rig.chooseLoopback();
+    rig.click("comtype", 1);
+    for (int i = 0; i < 5003; ++i) rig.link().midi7d.midistring7d(QByteArray::number(i), 0x20);
+    ListBox& log = *rig.lbenetcom();
+    QCOMPARE(log.listCount(), 5000);
+    const auto row = [](const char* payload) {
+      return QStringLiteral("UDP1 not sent (no unit selected): F0 7D 7F 20 %1F7 ")
+          .arg(QString::fromLatin1(qzsr::mb2hex(payload, int32_t(qstrlen(payload)))));
+    };
+    QCOMPARE(log.cell(0, 0), row("5002"));
+    QCOMPARE(log.cell(4999, 0), row("3"));
+
+    rig.unit.writeDatagram(QByteArray(65507, 'x'), QHostAddress::LocalHost, rig.localPort);
+    QVERIFY(rig.windowHasDatagram());
+    rig.socketControl()->raiseEvent(QStringLiteral("DataAvailable"));
+    QCOMPARE(log.listCount(), 5000);
+    QCOMPARE(log.cell(0, 0), QStringLiteral("Data Received"));
+    QCOMPARE(log.cell(1, 0), "127.0.0.1" + QString(256, 'x') + "...");
+
+    lbenet& units = *rig.lbdiscover();
+    const auto unit = [](const QByteArray& serial) {
+      DiscoveryAnswer a;
+      a.serialRaw = serial;
+      return a;
+    };
+    for (int i = 0; i < 256; ++i)
+      QCOMPARE(units.addUnit(unit(QByteArray::number(i)), "127.0.0.1"), i);
+    QCOMPARE(units.addUnit(unit("new"), "127.0.0.1"), -1);
+    QCOMPARE(units.listCount(), 256);
+  }
+
   void errorRows_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("row");
@@ -364,13 +476,21 @@ private Q_SLOTS:
   }
 
   // The socket is bound only by a choice of interface: before it, a send
-  // fails as "Not connected" and nothing leaves.
+  // fails as "Not connected", nothing leaves, and the log shows no datagram
+  // as sent.
   void sendBeforeAnyChoice() {
     NetRig rig;
     rig.click("ksend1");
-    QCOMPARE(rig.lbenetcom()->cell(1, 0), QStringLiteral("UDP1 Error: 106 - Not connected"));
-    QCOMPARE(rig.topLog(), QStringLiteral("127.0.0.1@QZdev"));
+    QCOMPARE(rig.lbenetcom()->listCount(), 1);
+    QCOMPARE(rig.topLog(), QStringLiteral("UDP1 Error: 106 - Not connected"));
     QVERIFY(!rig.unit.hasPendingDatagrams());
+
+    rig.main->fconnected = true;
+    rig.get<QLineEdit>("ipaddr")->setText(QStringLiteral("127.0.0.1"));
+    rig.click("comtype", 1);
+    rig.link().midi7d.midistring7d("AB", 0x20);
+    QCOMPARE(rig.lbenetcom()->listCount(), 2);
+    QCOMPARE(rig.topLog(), QStringLiteral("UDP1 Error: 106 - Not connected"));
   }
 
   // "Read" asks over MIDI; the unit's answer fills the fields; "Set" sends

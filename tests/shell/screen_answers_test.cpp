@@ -12,6 +12,7 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace kzm1test;
 using kzm1::Main;
@@ -24,8 +25,9 @@ QByteArray bytes(std::initializer_list<int> list) {
   return a;
 }
 
+// A status report of `length` bytes; the fields past its end are left out.
 QByteArray status(int length) {
-  QByteArray p(length, '\0');
+  QByteArray p(std::max(length, 25), '\0');
   p[0] = char(87);    // SPL
   p[3] = char(2);     // listen indicator
   p[10] = char(0x25); // soft keys 0 and 2, bank B

@@ -216,12 +216,32 @@ private Q_SLOTS:
     QCOMPARE(kzm1::config::getint("metersize"), 25);
   }
 
+  // Only the sizes the keys offer are taken from the settings; anything else
+  // (a damaged or hand-edited file) is the smallest size, never a window of
+  // any size or none.
+  void meterSizeFromTheSettings_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QSize>("content");
+    QTest::newRow("15") << 15 << 15 << QSize(762, 508); // 720 + 42 beats 687
+    QTest::newRow("10") << 10 << 10 << QSize(687, 372);
+    QTest::newRow("0, none stored") << 0 << 10 << QSize(687, 372);
+    QTest::newRow("13") << 13 << 10 << QSize(687, 372);
+    QTest::newRow("300") << 300 << 10 << QSize(687, 372);
+    QTest::newRow("-5") << -5 << 10 << QSize(687, 372);
+    QTest::newRow("2000") << 2000 << 10 << QSize(687, 372);
+  }
   void meterSizeFromTheSettings() {
+    QFETCH(int, stored);
+    QFETCH(int, size);
+    QFETCH(QSize, content);
     ShellRig rig;
-    kzm1::config::putint("metersize", 15);
+    kzm1::config::putint("metersize", stored);
     rig.open();
+    QCOMPARE(rig.main->metersize, size);
     rig.page(Main::kMeters);
-    QCOMPARE(rig.main->contentSize(), QSize(762, 508)); // 720 + 42 beats 687
+    QCOMPARE(rig.main->find<kzm1::tftscreen>(QStringLiteral("tft"))->width(), 48 * size);
+    QCOMPARE(rig.main->contentSize(), content);
   }
 
   // Poll turns every 21st tick: meter data on the Meters page, on the Ravon

@@ -10,12 +10,16 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 namespace kzm1test {
 
 class RecordedEditors final : public kzm1::EditorsFront {
 public:
   QStringList calls;
+  // The next call whose record begins with this ("Setlist", "init_automute")
+  // throws std::out_of_range, as a failing editor would; later calls work.
+  QString failOnce;
 
   void Setbank() override {
     note("Setbank", [this] { behind->Setbank(); });
@@ -30,7 +34,7 @@ public:
     note("getuserkeys", [this] { behind->getuserkeys(); });
   }
   void puserSetlist(int32_t i) override {
-    calls << QStringLiteral("Setlist %1").arg(i);
+    take(QStringLiteral("Setlist %1").arg(i));
     behind->puserSetlist(i);
   }
   void puserSetversion(int32_t i, int32_t v) override {
@@ -92,8 +96,15 @@ private:
   };
 
   template <class F> void note(const char* call, F forward) {
-    calls << QString::fromLatin1(call);
+    take(QString::fromLatin1(call));
     forward();
+  }
+  void take(const QString& call) {
+    calls << call;
+    if (!failOnce.isEmpty() && call.startsWith(failOnce)) {
+      failOnce.clear();
+      throw std::out_of_range("editor stand-in fails once");
+    }
   }
 
   std::array<std::unique_ptr<RecordedPage>, 12> pages_;

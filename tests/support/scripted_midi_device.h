@@ -42,7 +42,7 @@ public:
   std::function<void(int device, const QByteArray& message)> onSysex;
 
   int writeError = 0; // returned by every write when not 0
-  int pollError = 0;  // returned by every poll when not 0
+  int pollError = 0;  // returned by every poll when not 0 (1: an event waits, always)
   int readError = 0;  // returned by every read when not 0
   // Calls on a stream that is not open (after its close or a re-initialise).
   int misuse = 0;

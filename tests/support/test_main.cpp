@@ -28,7 +28,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QStringList selected;
-  QStringList qtestArgs{QString::fromLocal8Bit(argv[0])};
+  // QtTest installs its crash handler anew in every qExec. From the second
+  // class on, a fatal signal (a failed Q_ASSERT aborts) re-enters that
+  // handler for ever, and the run only ends at the 300 s watchdog. Without
+  // it the process ends at once, after the assert's message, and CTest
+  // reports the failure.
+  QStringList qtestArgs{QString::fromLocal8Bit(argv[0]), QStringLiteral("-nocrashhandler")};
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     bool isClass = false;

@@ -4,6 +4,7 @@
 //
 //   build/tests/grab_pages /tmp/shots [page ...]     # pages 0-11, default all
 //   build/tests/grab_pages /tmp/shots chooser        # chooser.png only
+//   build/tests/grab_pages /tmp/shots calibrate      # calibrate.png only
 //   build/tests/grab_pages /tmp/shots test 9         # the Ravon page in test mode
 //   build/tests/grab_pages /tmp/shots lumex          # lumex.png only
 //   build/tests/grab_pages /tmp/shots trim           # trim.png only
@@ -11,6 +12,9 @@
 // "chooser" clicks the Names page's format column (row Alternate) with the
 // pointer there and draws the default-format chooser that opens, under a
 // plain title strip, where it stands over the window (chooser.png).
+// "calibrate" opens calibrate mode on the Cal page with the access code and
+// selects the speaker in the second column, so the trim slider's box shows
+// (calibrate.png).
 // "test" ticks "Show Test" first, and the Ravon page is grabbed after its
 // poll turn has asked for the GPIO states. "lumex" picks the Lumex page's
 // configuration "5.1/7.1/7.1.4", the bass extension link and the "7.1" key
@@ -22,8 +26,10 @@
 
 #include "editors/assembly.h"
 #include "editors/editors.h"
+#include "editors/lbtrim.h"
 #include "form/check_box.h"
 #include "form/tab_panel.h"
+#include "form/text_field.h"
 #include "foundation/config.h"
 #include "foundation/list_box.h"
 #include "foundation/popup_menu.h"
@@ -80,6 +86,17 @@ QPixmap chooserShot(kzm1::Assembly& assembly, const std::function<void()>& tick)
   return shot;
 }
 
+// The Cal page in calibrate mode with a speaker selected.
+QPixmap calibrateShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
+  kzm1::Main& w = assembly.window();
+  w.TabPanel1()->setValue(kzm1::Main::kCal);
+  tick();
+  w.find<kzm1::TextField>(QStringLiteral("tpass"))->setText(QStringLiteral("6207"));
+  w.find<kzm1::qzkey>(QStringLiteral("kCal"))->raiseEvent(QStringLiteral("action"));
+  clickCell(*w.find<kzm1::lbtrim>(QStringLiteral("lb_out_cal")), 1, 1);
+  return w.grab();
+}
+
 // The Lumex page with the trim chooser open from output 2's "Trim" cell.
 QPixmap trimShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
   kzm1::Main& w = assembly.window();
@@ -113,7 +130,8 @@ QPixmap lumexShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <folder> [page ...] [test] [chooser] [lumex] [trim]\n",
+    std::fprintf(stderr,
+                 "usage: %s <folder> [page ...] [test] [chooser] [calibrate] [lumex] [trim]\n",
                  argv[0]);
     return 2;
   }
@@ -131,7 +149,10 @@ int main(int argc, char** argv) {
     Shot shot;
     bool wanted = false;
   };
-  Extra extras[] = {{"chooser", chooserShot}, {"lumex", lumexShot}, {"trim", trimShot}};
+  Extra extras[] = {{"chooser", chooserShot},
+                    {"calibrate", calibrateShot},
+                    {"lumex", lumexShot},
+                    {"trim", trimShot}};
   QList<int> pages;
   bool test = false, anyExtra = false;
   for (int i = 2; i < argc; ++i) {
