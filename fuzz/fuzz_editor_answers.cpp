@@ -8,48 +8,16 @@
 // many payload bytes (cut short at the end of the input). The first byte
 // sets the link state (bit 0) and the unit type (bits 1-2).
 
-#include "editors/assembly.h"
-#include "editors/editors.h"
-#include "fuzz_app.h"
+#include "assembled_window.h"
 #include "link/sysex.h"
-#include "support/null_midi_device.h"
-
-#include <cstdlib>
 
 namespace {
-
-struct Sink final : kzm1::TrafficWindow {
-  void outlong(const QByteArray&) override {}
-  void incack() override {}
-};
-
-// The window as the program assembles it, its sends going nowhere.
-struct Window {
-  kzm1test::NullMidiDevice device;
-  Sink sink;
-  kzm1test::DialogRecorder& dialogs;
-  kzm1::Assembly assembly{{.device = &device,
-                           .dialogs = &dialogs,
-                           .settingsFile = false,
-                           .timers = false,
-                           .open = false}};
-  kzm1::Link& link = assembly.link();
-  kzm1::Main* main = &assembly.window();
-};
-
-Window* window = nullptr;
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
+kzm1fuzz::AssembledWindow* window = nullptr;
+using kzm1fuzz::check;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
-  window = new Window{.dialogs = dialogs};
-  window->link.setTraffic(&window->sink);
-  window->assembly.open();
+  window = kzm1fuzz::AssembledWindow::open(argc, argv);
   return 0;
 }
 

@@ -19,6 +19,9 @@ public:
 
   // Shows the table on the keys; sends nothing.
   void init_automute();
+  // An automatic set-up preset named in the name dialog (the presets come
+  // with the keys of the page; until then the name goes nowhere).
+  void Updautokey(int32_t, const QString&) {}
 
   // The page.
   int32_t page() const override { return Main::kAuto; }

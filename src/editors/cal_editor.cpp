@@ -152,8 +152,8 @@ void CalEditor::install() {
   for (const auto& [open, caption] :
        {std::pair{"kCal_open1", "Calibrate"}, std::pair{"krename_open1", "Rename"},
         std::pair{"ksolodefeat_open1", "Clear Solo"}})
-    onMethod(open, [caption](QObject* key, const QVariantList&) {
-      if (auto* k = qobject_cast<qzkey*>(key)) k->caption = QString::fromLatin1(caption);
+    onMethod(open, [text = caption](QObject* key, const QVariantList&) {
+      if (auto* k = qobject_cast<qzkey*>(key)) k->caption = QString::fromLatin1(text);
       return QVariant();
     });
   onEvent("kCal_action", [this] { kCal_action(); });

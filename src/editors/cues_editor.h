@@ -26,6 +26,9 @@ public:
   void Setcuename(const QString& caption, int column);
   // Takes a routing of exactly six bytes onto the page.
   void s2cues(const QByteArray& routing);
+  // A cue preset named in the name dialog (the cue presets come with the
+  // keys of the page; until then the name goes nowhere).
+  void Updcueskey(int32_t, const QString&) {}
 
   // The page.
   int32_t page() const override { return Main::kCues; }

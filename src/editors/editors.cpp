@@ -7,9 +7,10 @@
 namespace kzm1 {
 
 Editors::Editors(Main& main, Link& link)
-    : userKeys(main, link), names(main, link), setupFile(main, link),
-      presets(main, link, setupFile), cues(main, link), autoSetup(main, link), ravon(main, link),
-      lumex(main, link, names), cal(main, link, names, setupFile), main_(main) {
+    : userKeys(main, link), names(main, link), setupFile(main, link, names, userKeys),
+      presets(main, link, setupFile, userKeys, names, *this), cues(main, link),
+      autoSetup(main, link), ravon(main, link), lumex(main, link, names),
+      cal(main, link, names, setupFile), main_(main) {
   for (PageContract* p : std::initializer_list<PageContract*>{&presets, &userKeys, &names, &cues,
                                                               &autoSetup, &ravon, &lumex, &cal}) {
     PageContract*& slot = at(pages_, p->page());

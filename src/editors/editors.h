@@ -12,6 +12,7 @@
 #include "editors/auto_editor.h"
 #include "editors/cal_editor.h"
 #include "editors/cues_editor.h"
+#include "editors/cuesbox.h"
 #include "editors/lumex_editor.h"
 #include "editors/names_editor.h"
 #include "editors/preset_editor.h"
@@ -25,7 +26,7 @@
 
 namespace kzm1 {
 
-class Editors final : public QObject, public EditorServices {
+class Editors final : public QObject, public EditorServices, public CuesboxOwner {
   Q_OBJECT
 public:
   Editors(Main& main, Link& link);
@@ -61,6 +62,11 @@ public:
   void updcalpage() override { cal.updcalpage(); }
   void Cmd2lumex() override { lumex.Cmd2lumex(); }
   PageContract* pageEditor(int32_t page) override;
+
+  // CuesboxOwner: the name dialog hands the typed name on by its kind.
+  void Updcueskey(int32_t key, const QString& label) override { cues.Updcueskey(key, label); }
+  void Updautokey(int32_t key, const QString& label) override { autoSetup.Updautokey(key, label); }
+  void updpreset(int32_t slot, const QString& name) override { presets.updpreset(slot, name); }
 
 private:
   qzpopup& selector(int32_t index) const;

@@ -21,6 +21,10 @@ constexpr int kNameWidth = 7;
 constexpr int kMeterWidth = 3;
 // Input names go in one 0x02 block of at most this many bytes, the rest with 0x0E.
 constexpr int kInputBlock = 48;
+// The rows the lists open with and keep at least (lb_names: speakerRows()).
+constexpr int kInputRows = 8;
+constexpr int kOutputRows = 3;
+constexpr int kQinRows = 3;
 
 struct NameString {
   uint8_t answer;
@@ -84,6 +88,31 @@ const std::array<SpeakerRow, 16> kSpeakerTable{{
     {"", "Lumex-16", ""},
 }};
 
+// The rows the lists open with.
+QStringList speakerRow(int r) {
+  const SpeakerRow& s = at(kSpeakerTable, r);
+  return {s.channel, s.name, s.meter};
+}
+
+QStringList inputRow(int r) {
+  if (r == 0) return {"Main I/P", "Main in"};
+  if (r == 1) return {"Alt I/P", "Alt in"};
+  const QString label = QStringLiteral("I/P-%1").arg(r + 1);
+  return r < 6 ? QStringList{label, label} : QStringList{"", ""};
+}
+
+QStringList outputRow(int r) {
+  // Format text and code agree from the start: Atmos is code 9, 5.1 code 5.
+  static const QStringList rows[] = {{"Main", "Main", "Atmos", "9"},
+                                     {"Alternate", "Alt", "5.1", "5"},
+                                     {"Mini", "Mini", "Stereo", "2"}};
+  return at(rows, r);
+}
+
+QStringList qinRow(int r) {
+  return {QStringLiteral("Q%1in").arg(r + 1), QStringLiteral("Q%1 I/P").arg(r + 1)};
+}
+
 QByteArray payloadText(const SysexMessage& message) {
   return mb7d2string(bytesOf(message.bytes()));
 }
@@ -141,24 +170,14 @@ void NamesEditor::lb_names_Open() {
 void NamesEditor::lb_input_Open() {
   qzlistbox& l = *list("lb_input");
   setUp(l, {"Input", "Name (7 Char)"}, {1});
-  l.addRow(QStringList{"Main I/P", "Main in"});
-  l.addRow(QStringList{"Alt I/P", "Alt in"});
-  for (int i = 3; i <= 6; ++i) {
-    const QString label = QStringLiteral("I/P-%1").arg(i);
-    l.addRow(QStringList{label, label});
-  }
-  l.addRow(QStringList{"", ""});
-  l.addRow(QStringList{"", ""});
+  for (int r = 0; r < kInputRows; ++r) l.addRow(inputRow(r));
 }
 
 void NamesEditor::lb_output_Open() {
   qzlistbox& l = *list("lb_output");
   setUp(l, {"Output", "Name (7 Char)", "Default Format"}, {1});
   l.setColumnWidths(QStringLiteral("20%,40%,40%"));
-  // Format text and code agree from the start: Atmos is code 9, 5.1 code 5.
-  l.addRow(QStringList{"Main", "Main", "Atmos", "9"});
-  l.addRow(QStringList{"Alternate", "Alt", "5.1", "5"});
-  l.addRow(QStringList{"Mini", "Mini", "Stereo", "2"});
+  for (int r = 0; r < kOutputRows; ++r) l.addRow(outputRow(r));
 }
 
 void NamesEditor::lb_cues_Open() {
@@ -172,18 +191,36 @@ void NamesEditor::lb_cues_Open() {
 void NamesEditor::lb_qin_Open() {
   qzlistbox& l = *list("lb_qin");
   setUp(l, {"Input", "Name (7 Char)"}, {1});
-  for (int i = 1; i <= 3; ++i)
-    l.addRow(QStringList{QStringLiteral("Q%1in").arg(i), QStringLiteral("Q%1 I/P").arg(i)});
+  for (int r = 0; r < kQinRows; ++r) l.addRow(qinRow(r));
+}
+
+int NamesEditor::speakerRows() const {
+  const CheckBox* lumex = find<CheckBox>("lumex");
+  return lumex && lumex->value() ? 16 : 8;
 }
 
 void NamesEditor::initnames() {
   qzlistbox& l = *list("lb_names");
-  const CheckBox* lumex = find<CheckBox>("lumex");
-  const size_t rows = lumex && lumex->value() ? 16 : 8;
   l.deleteAllRows();
-  for (size_t r = 0; r < rows; ++r) {
-    const SpeakerRow& s = kSpeakerTable[r];
-    l.addRow(QStringList{s.channel, s.name, s.meter});
+  for (int r = 0; r < speakerRows(); ++r) l.addRow(speakerRow(r));
+}
+
+void NamesEditor::keepMinimumRows(const char* name) {
+  qzlistbox& l = *list(name);
+  const QByteArray which(name);
+  if (which == "lb_names") {
+    for (int r = l.listCount(); r < speakerRows(); ++r) l.addRow(speakerRow(r));
+  } else if (which == "lb_input") {
+    for (int r = l.listCount(); r < kInputRows; ++r) {
+      QStringList row = inputRow(r);
+      // Rows 6 and 7 carry the labels the unit type gives them.
+      if (r >= 6 && main_.inputlen > 6) row[0] = QStringLiteral("I/P %1").arg(r + 1);
+      l.addRow(row);
+    }
+  } else if (which == "lb_output") {
+    for (int r = l.listCount(); r < kOutputRows; ++r) l.addRow(outputRow(r));
+  } else if (which == "lb_qin") {
+    for (int r = l.listCount(); r < kQinRows; ++r) l.addRow(qinRow(r));
   }
 }
 

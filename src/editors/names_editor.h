@@ -48,6 +48,12 @@ public:
   void lb_qin_Open();
   // The default speaker table, with the Lumex rows while `lumex` is ticked.
   void initnames();
+  // 8 speaker rows, or 16 while `lumex` is ticked.
+  int speakerRows() const;
+  // Adds the rows a list opens with up to the rows the sends and the unit
+  // type address (lb_names speakerRows(), lb_input 8, lb_output and lb_qin
+  // 3); other lists have no minimum.
+  void keepMinimumRows(const char* list);
 
   void Sendnames();
   void send_input_names();

@@ -4,20 +4,33 @@ namespace kzm1 {
 
 namespace {
 
+// Fields joined by TAB, each without the characters that would split it.
+QString fieldsLine(const QStringList& fields) {
+  QStringList kept;
+  kept.reserve(fields.size());
+  for (const QString& f : fields) kept << fileField(f);
+  return kept.join(u'\t');
+}
+
 class Writer {
 public:
-  void line(const QByteArray& text) { out_ += text + '\n'; }
-  void section(const char* header, const QList<QByteArray>& lines) {
-    line(header);
-    for (const QByteArray& l : lines) line(l);
+  void line(const QString& text) { out_ += text.toUtf8() + '\n'; }
+  void section(const char* header, const QStringList& lines) {
+    line(QString::fromLatin1(header));
+    for (const QString& l : lines) line(l);
   }
-  void section(const char* header, const QByteArray& oneLine) {
-    section(header, QList<QByteArray>{oneLine});
+  void section(const char* header, const QString& oneLine) {
+    section(header, QStringList{oneLine});
+  }
+  void names(const char* header, const QList<QStringList>& rows) {
+    QStringList lines;
+    for (const QStringList& cells : rows) lines << fieldsLine(cells);
+    section(header, lines);
   }
   // Each element's decimal value and a TAB.
   void array(const char* header, const QByteArray& values) {
-    QByteArray text;
-    for (const char v : values) text += QByteArray::number(uint8_t(v)) + '\t';
+    QString text;
+    for (const char v : values) text += QString::number(uint8_t(v)) + u'\t';
     section(header, text);
   }
   QByteArray text() const { return out_; }
@@ -26,29 +39,35 @@ private:
   QByteArray out_;
 };
 
-QByteArray ravonWords(const SetupData& d) {
-  QByteArray words;
-  if (d.twoInputs71) words += "2x71 ";
-  if (d.noCenter) words += "nocenter  ";
-  if (d.noRear) words += "norear ";
-  if (d.noLfe) words += "nolfe";
+QString ravonWords(const SetupData& d) {
+  QString words;
+  if (d.twoInputs71) words += QStringLiteral("2x71 ");
+  if (d.noCenter) words += QStringLiteral("nocenter  ");
+  if (d.noRear) words += QStringLiteral("norear ");
+  if (d.noLfe) words += QStringLiteral("nolfe");
   return words;
 }
 
 } // namespace
 
+QString fileField(const QString& text) {
+  QString kept = text;
+  kept.removeIf([](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; });
+  return kept;
+}
+
 QByteArray formatSetupFile(const SetupData& d) {
   Writer w;
-  w.section("[KZM-1]", QByteArray::number(d.vortaflag) + '\t' + QByteArray::number(d.kzm1type) +
-                           '\t' + d.version + '\t' + d.model);
-  w.line("[KZM2]");
-  w.section("[Lumex]", d.lumex ? QByteArray("true") : QByteArray("false"));
-  w.section("[Speaker Names]", d.speakerNames);
-  w.section("[Input Names]", d.inputNames);
-  w.section("[Output Names]", d.outputNames);
-  w.section("[Cue Names]", d.cueNames);
-  w.section("[Qin Names]", d.qinNames);
-  w.section("[GPO-3]", d.gpo3);
+  w.section("[KZM-1]", fieldsLine({QString::number(d.vortaflag), QString::number(d.kzm1type),
+                                   d.version, d.model}));
+  w.line(QStringLiteral("[KZM2]"));
+  w.section("[Lumex]", d.lumex ? QStringLiteral("true") : QStringLiteral("false"));
+  w.names("[Speaker Names]", d.speakerNames);
+  w.names("[Input Names]", d.inputNames);
+  w.names("[Output Names]", d.outputNames);
+  w.names("[Cue Names]", d.cueNames);
+  w.names("[Qin Names]", d.qinNames);
+  w.section("[GPO-3]", fileField(d.gpo3));
   w.array("[Main Trim]", d.maintrim);
   w.array("[Alt Trim]", d.alttrim);
   w.array("[Mini Trim]", d.minitrim);
@@ -56,8 +75,15 @@ QByteArray formatSetupFile(const SetupData& d) {
   w.array("[ConfigU]", d.configu);
   w.array("[NVramConfig]", d.nvramconfig);
   w.array("[AutoSetup]", d.autosetup);
-  w.section("[KZM-1 Keynames]", d.keyNames);
-  w.section("[KZM-1 unitname]", d.unitName);
+  QStringList keys;
+  for (const QStringList& names : d.keyNames) {
+    const QString line = fieldsLine(names);
+    // An empty line would not count: the reader would put every later key
+    // on the selector before its own.
+    keys << (line.isEmpty() ? QStringLiteral("\t") : line);
+  }
+  w.section("[KZM-1 Keynames]", keys);
+  w.section("[KZM-1 unitname]", fileField(d.unitName));
   w.array("[Gain]", d.gain);
   w.array("[Mute]", d.mute);
   w.array("[cueroute]", d.cueroute);

@@ -2,14 +2,22 @@
 // The set-up file ".qzt": the whole set-up the program holds for the unit, as
 // text in 22 sections, each a header line "[Name]" followed by its data lines
 // with TAB-separated fields. An array line holds one decimal value per
-// element, each followed by a TAB. Lines end with "\n"; text is Latin-1 (the
-// program's byte strings), so names come back as typed.
+// element, each followed by a TAB.
+//
+// The file is written as UTF-8 with "\n" line ends, so names typed by the
+// user come back as typed whatever their characters. TAB, CR and LF inside a
+// field are dropped, so a field never splits its line or the line layout. A
+// key line that would be empty is written as a lone TAB, which the reader
+// counts as the selector's line and which matches no function name, so the
+// later keys keep their places.
 //
 // SetupData is what the file holds, gathered from the window by the set-up
-// file editor; formatSetupFile() writes it.
+// file editor; formatSetupFile() writes it. The reader is setup_file_reader.h.
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kzm1 {
@@ -18,18 +26,19 @@ struct SetupData {
   // [KZM-1]
   int32_t vortaflag = 0;
   int32_t kzm1type = -1;
-  QByteArray version = "??"; // the caption of tkbdversion
-  QByteArray model;          // the caption of the type key kvorta
+  QString version = QStringLiteral("??"); // the caption of tkbdversion
+  QString model;                          // the caption of the type key kvorta
   // [Lumex]
   bool lumex = false;
-  // The names sections: one line per row, its cells joined by TAB.
-  QList<QByteArray> speakerNames, inputNames, outputNames, cueNames, qinNames;
-  QByteArray gpo3;
+  // The names sections: one line per row, its cells.
+  QList<QStringList> speakerNames, inputNames, outputNames, cueNames, qinNames;
+  QString gpo3;
   // The unit image.
   QByteArray maintrim, alttrim, minitrim, inputtrim, configu, nvramconfig, autosetup;
-  // [KZM-1 Keynames]: one line per key-function selector, 18 in all.
-  QList<QByteArray> keyNames;
-  QByteArray unitName;
+  // [KZM-1 Keynames]: per key-function selector (18 in all) the name of its
+  // bank-A function and, for selectors 0 to 7, of its bank-B function.
+  QList<QStringList> keyNames;
+  QString unitName;
   QByteArray gain, mute;
   QByteArray cueroute;
   // [ravon]: the option boxes.
@@ -37,5 +46,8 @@ struct SetupData {
 };
 
 QByteArray formatSetupFile(const SetupData& data);
+
+// A field as the file keeps it: without TAB, CR and LF.
+QString fileField(const QString& text);
 
 } // namespace kzm1

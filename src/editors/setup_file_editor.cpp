@@ -1,16 +1,25 @@
 #include "editors/setup_file_editor.h"
 
+#include "editors/names_editor.h"
 #include "editors/qzpopup.h"
+#include "editors/update_guard.h"
+#include "editors/user_keys_editor.h"
 #include "form/check_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
+#include "foundation/dialogs.h"
+#include "foundation/error_policy.h"
 #include "foundation/menu_router.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "foundation/qzsr_dialogs.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
+#include <span>
 
 namespace kzm1 {
 
@@ -20,21 +29,55 @@ template <size_t N> QByteArray bytesOf(const std::array<uint8_t, N>& a) {
   return QByteArray(reinterpret_cast<const char*>(a.data()), qsizetype(N));
 }
 
-// Rows first .. first + count - 1 of a list as lines (every row for count -1).
-QList<QByteArray> linesOf(const qzlistbox* list, int count = -1) {
-  QList<QByteArray> lines;
-  if (!list) return lines;
-  const int rows = count < 0 ? list->listCount() : count;
-  for (int r = 0; r < rows; ++r) lines << toBytes(list->getline(r));
-  return lines;
+// Rows 0 .. count - 1 of a list, their cells (every row for count -1).
+QList<QStringList> rowsOf(const qzlistbox& list, int count = -1) {
+  QList<QStringList> rows;
+  const int n = count < 0 ? list.listCount() : count;
+  for (int r = 0; r < n; ++r) {
+    QStringList cells;
+    for (int c = 0; c < list.columnCount(); ++c) cells << list.cell(r, c);
+    rows << cells;
+  }
+  return rows;
+}
+
+// The names of a selector's functions as its list holds them, "" for a
+// function the list has no row for.
+QStringList keyNamesOf(const qzpopup& s, bool bothBanks) {
+  const auto name = [&s](int32_t row) {
+    return row >= 0 && row < s.listCount() ? s.itemText(row) : QString();
+  };
+  QStringList names{name(s.func1)};
+  if (bothBanks) names << name(s.func2);
+  return names;
+}
+
+const char* listName(SetupList list) {
+  static const char* const names[] = {"lb_names", "lb_input", "lb_output", "lb_cues", "lb_qin"};
+  return at(names, qsizetype(list));
+}
+
+// A function name as the selectors' lists hold it (bytes); none for a name
+// with characters no list can hold, which matches no row.
+std::optional<QByteArray> functionName(const QString& name) {
+  for (const QChar c : name)
+    if (c.unicode() > 0xFF) return std::nullopt;
+  return toBytes(name);
 }
 
 } // namespace
 
 void SetupFileEditor::install() {
+  onEvent("kreadfile_Action", [this] { Fileload(); });
   onEvent("kreadfile1_Action", [this] { User2file(); });
   MenuRouter::instance().setWindowHandler(&main_, QStringLiteral("FileSave"), [this] {
     User2file();
+    return true;
+  });
+  MenuRouter::instance().setWindowHandler(&main_, QStringLiteral("FileLoad"), [this] {
+    Fileload();
+    // The two fixed key-function lists are rebuilt, also after a cancel.
+    userKeys_.inituser();
     return true;
   });
 }
@@ -48,24 +91,25 @@ bool SetupFileEditor::User2file1(const QString& path) {
   // Written whole and then put in place, so a failed write never leaves a
   // half-written file behind.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(formatSetupFile(gather()));
-  return file.commit();
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(formatSetupFile(gather())) >= 0 && file.commit();
+  if (!written) dialogs::messageBox(QStringLiteral("File not saved: ") + path);
+  return written;
 }
 
 SetupData SetupFileEditor::gather() const {
   SetupData d;
   d.vortaflag = main_.vortaflag;
   d.kzm1type = main_.kzm1type;
-  d.version = toBytes(find<Label>("tkbdversion")->text());
-  d.model = toBytes(find<qzkey>("kvorta")->caption);
+  d.version = find<Label>("tkbdversion")->text();
+  d.model = find<qzkey>("kvorta")->caption;
   d.lumex = find<CheckBox>("lumex")->value();
-  d.speakerNames = linesOf(find<qzlistbox>("lb_names"));
-  d.inputNames = linesOf(find<qzlistbox>("lb_input"), 6);
-  d.outputNames = linesOf(find<qzlistbox>("lb_output"), 3);
-  d.cueNames = linesOf(find<qzlistbox>("lb_cues"));
-  d.qinNames = linesOf(find<qzlistbox>("lb_qin"));
-  d.gpo3 = toBytes(find<TextField>("GPO3")->text());
+  d.speakerNames = rowsOf(*find<qzlistbox>("lb_names"));
+  d.inputNames = rowsOf(*find<qzlistbox>("lb_input"), 6);
+  d.outputNames = rowsOf(*find<qzlistbox>("lb_output"), 3);
+  d.cueNames = rowsOf(*find<qzlistbox>("lb_cues"));
+  d.qinNames = rowsOf(*find<qzlistbox>("lb_qin"));
+  d.gpo3 = find<TextField>("GPO3")->text();
   const Midi7d& image = link_.midi7d;
   d.maintrim = bytesOf(image.maintrim);
   d.alttrim = bytesOf(image.alttrim);
@@ -74,8 +118,10 @@ SetupData SetupFileEditor::gather() const {
   d.configu = bytesOf(image.configu);
   d.nvramconfig = bytesOf(image.nvramconfig);
   d.autosetup = bytesOf(link_.midi7e.autosetup);
-  for (int k = 0; k < 18; ++k) d.keyNames << find<qzpopup>("puser", k)->getkeyname();
-  d.unitName = toBytes(find<TextField>("TF_name")->text());
+  // The file keeps bank B of the selectors 0 to 7 only.
+  for (int k = 0; k < UserKeysEditor::kSelectors; ++k)
+    d.keyNames << keyNamesOf(*userKeys_.puser(k), k < 8);
+  d.unitName = find<TextField>("TF_name")->text();
   d.gain = bytesOf(image.dorvigain);
   d.mute = bytesOf(image.dorvimute);
   d.cueroute = main_.cueroute;
@@ -88,6 +134,105 @@ SetupData SetupFileEditor::gather() const {
   d.noRear = ticked("cbnorear");
   d.noLfe = ticked("cbNoLFE");
   return d;
+}
+
+bool SetupFileEditor::Fileload() {
+  const QString path = qzsr::openqztfile();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return false;
+  return Fileload1(path);
+}
+
+bool SetupFileEditor::Fileload1(const QString& path) {
+  QFile file(path);
+  QByteArray contents;
+  bool read = file.open(QIODevice::ReadOnly);
+  if (read) {
+    contents = file.readAll();
+    read = file.error() == QFileDevice::NoError;
+  }
+  if (!read) {
+    dialogs::messageBox(QStringLiteral("File not read: ") + path);
+    return false;
+  }
+  load(contents);
+  return true;
+}
+
+void SetupFileEditor::load(const QByteArray& contents) {
+  readSetupFile(contents, *this);
+  userKeys_.Setbank();
+}
+
+void SetupFileEditor::unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) {
+  main_.vortaflag = vortaflag;
+  main_.Setvorta1(vortaflag);
+  main_.kzm1type = kzm1type;
+  // A version lets the keys be sent without reading the unit first.
+  find<Label>("tkbdversion")->setText(version);
+}
+
+void SetupFileEditor::lumex(bool connected) {
+  // A change runs the box's Action, which rebuilds the speaker list.
+  find<CheckBox>("lumex")->setValue(connected);
+}
+
+void SetupFileEditor::namesBegin(SetupList list) {
+  find<qzlistbox>(listName(list))->deleteAllRows();
+}
+
+void SetupFileEditor::namesLine(SetupList list, const QString& line) {
+  find<qzlistbox>(listName(list))->addLine(line);
+}
+
+void SetupFileEditor::namesEnd(SetupList list) {
+  // A short section leaves the rows that the sends and the unit type address.
+  names_.keepMinimumRows(listName(list));
+}
+
+void SetupFileEditor::gpo3(const QString& name) { find<TextField>("GPO3")->setText(name); }
+
+void SetupFileEditor::unitName(const QString& name) { find<TextField>("TF_name")->setText(name); }
+
+void SetupFileEditor::array(SetupArray which, const QList<int>& values) {
+  Midi7d& d = link_.midi7d;
+  const std::span<uint8_t> arrays[] = {d.maintrim,
+                                       d.alttrim,
+                                       d.minitrim,
+                                       d.inputtrim,
+                                       d.configu,
+                                       d.nvramconfig,
+                                       link_.midi7e.autosetup,
+                                       d.dorvigain,
+                                       d.dorvimute};
+  const std::span<uint8_t> image = at(arrays, qsizetype(which));
+  for (qsizetype i = 0; i < values.size(); ++i)
+    if (values[i] != kKeep) at(image, i) = uint8_t(values[i]);
+}
+
+void SetupFileEditor::cueroute(const QByteArray& routing) { main_.cueroute = routing; }
+
+void SetupFileEditor::keyNames(int32_t selector, const QString& bankA, const QString& bankB) {
+  qzpopup& s = *userKeys_.puser(selector);
+  if (const auto name = functionName(bankA)) s.SetFunc1(*name);
+  if (const auto name = functionName(bankB)) s.SetFunc2(*name);
+}
+
+void SetupFileEditor::keyFunctions(int32_t selector, int32_t func1, int32_t func2) {
+  // Shown by the Setbank at the end of the load.
+  qzpopup& s = *userKeys_.puser(selector);
+  s.func1 = func1;
+  s.func2 = func2;
+}
+
+void SetupFileEditor::ravon(const RavonOptions& options) {
+  // The boxes' Actions send nothing meanwhile.
+  const UpdateGuard filling(main_.lumexupdate);
+  const std::pair<const char*, bool> boxes[] = {{"cbNoLFE", options.noLfe},
+                                                {"cbnocenter", options.noCenter},
+                                                {"cbnorear", options.noRear},
+                                                {"cb2x71", options.twoInputs71}};
+  for (const auto& [name, ticked] : boxes)
+    if (CheckBox* box = find<CheckBox>(name)) box->setValue(ticked);
 }
 
 } // namespace kzm1

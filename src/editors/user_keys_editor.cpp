@@ -164,8 +164,8 @@ void UserKeysEditor::kvorta_open1() { find<qzkey>("kvorta")->setcaption(QStringL
 void UserKeysEditor::kvorta_action() {
   // Once the unit has reported its type (the key is lit) the type stays.
   if (find<qzkey>("kvorta")->lit) return;
-  int32_t type = main_.vortaflag + 1;
-  if (type > 3) type = 0;
+  // The next type, 0 after the last (any type a set-up file brought included).
+  const int32_t type = main_.vortaflag < 3 ? main_.vortaflag + 1 : 0;
   main_.Setvorta1(type);
   Setbank();
 }

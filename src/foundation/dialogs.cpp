@@ -22,6 +22,13 @@ public:
     box.exec();
   }
 
+  bool question(const QString& text) override {
+    ModalGuard guard;
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+  }
+
   QString fileDialog(const FileDialogRequest& r) override {
     ModalGuard guard;
     QFileDialog dialog(QApplication::activeWindow(), r.title, r.initialFolder);

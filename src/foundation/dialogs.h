@@ -25,6 +25,9 @@ public:
   virtual ~DialogProvider() = default;
   // A modal message box with an OK button.
   virtual void messageBox(const QString& text) = 0;
+  // A modal question box with OK and Cancel, the question icon and no title;
+  // true for OK.
+  virtual bool question(const QString& text) = 0;
   // A modal open or save dialog; the chosen path, or an empty string when cancelled.
   virtual QString fileDialog(const FileDialogRequest& request) = 0;
   // Opens a document in the application the system associates with it.
@@ -42,6 +45,7 @@ void install(DialogProvider* provider);
 DialogProvider* installed();
 
 inline void messageBox(const QString& text) { provider().messageBox(text); }
+inline bool question(const QString& text) { return provider().question(text); }
 inline QString fileDialog(const FileDialogRequest& r) { return provider().fileDialog(r); }
 inline bool openDocument(const QString& path) { return provider().openDocument(path); }
 inline int execDialog(QDialog& dialog) { return provider().execDialog(dialog); }

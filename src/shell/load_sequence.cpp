@@ -113,6 +113,8 @@ void Main::runStep(QByteArray& text) {
     kstate = kstatedone ? kLastStep : 2;
     break;
   case 2:
+    versionAnswered = false;
+    versionRefused.clear();
     request(0x18, "Checking KZM-1 Version");
     break;
   case 4:
@@ -166,9 +168,12 @@ void Main::versionCheck(QByteArray& text) {
     return;
   }
   kstate = kLastStep;
-  dialogs::messageBox(userversion < version
-                          ? QStringLiteral("Unknown version, please update this program")
-                          : QStringLiteral("Incorrect version, please update the KZM-1 Firmware"));
+  const QString message =
+      userversion < version ? QStringLiteral("Unknown version, please update this program")
+                            : QStringLiteral("Incorrect version, please update the KZM-1 Firmware");
+  // Without an answer ("Skip") the check fails on the version held before.
+  if (versionAnswered) versionRefused = message;
+  dialogs::messageBox(message);
 }
 
 } // namespace kzm1

@@ -240,8 +240,13 @@ public:
   int32_t speakermax = 8;           // number of speakers in the current speaker set
   bool fsavepreset = false;         // a preset save waits for the end of a load sequence
   int32_t savepindex = 0;           // preset slot 0-5 of that save
-  QList<QByteArray> formats;        // name of each format code 0-9
-  int32_t user8kmax = 0;            // the last key-function number received
+  // The read now running (or the last one): whether the unit's version answer
+  // came, and the version check's message when that answer failed the check
+  // (empty otherwise). A preset save writes nothing after such a read.
+  bool versionAnswered = false;
+  QString versionRefused;
+  QList<QByteArray> formats; // name of each format code 0-9
+  int32_t user8kmax = 0;     // the last key-function number received
 
 private:
   // The pages the shell serves itself (main_pages.cpp).

@@ -41,9 +41,12 @@ void Main::Updkbdversion(const SysexMessage& message) {
     kzm1type = *type;
     if (kzm1type != vortaflag || !find<qzkey>("kvorta")->lit) Setvorta(kzm1type);
   }
-  if (const auto v = message.byte(4); v && *v != version) {
-    version = *v;
-    find<QLabel>("tkbdversion")->setText(QString::number(version));
+  if (const auto v = message.byte(4)) {
+    versionAnswered = true;
+    if (*v != version) {
+      version = *v;
+      find<QLabel>("tkbdversion")->setText(QString::number(version));
+    }
   }
   if (const auto b = message.byte(7)) {
     bank = *b & 1;

@@ -8,10 +8,12 @@
 
 #include "editors_fixture.h"
 #include "form/bevel_button.h"
+#include "form/check_box.h"
 #include "form/group_box.h"
 #include "form/push_button.h"
 #include "form/tab_panel.h"
 #include "form/text_field.h"
+#include "foundation/qzkey.h"
 #include "shell/messw.h"
 #include "support/pointer_stub.h"
 #include "support/simulated_unit.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -29,11 +32,15 @@ namespace {
 
 struct ReadRig {
   EditorsRig rig{false};
-  SimulatedUnit unit{rig.midi};
+  SimulatedUnit unit;
 
-  ReadRig() {
+  // `settings` are put before the window opens.
+  explicit ReadRig(UnitSetup setup = UnitSetup::sample(),
+                   const std::map<QByteArray, QByteArray>& settings = {})
+      : unit(rig.midi, std::move(setup)) {
     config::putstring("Minport", unit.portRow().toUtf8());
     config::putstring("Moutport", unit.portRow().toUtf8());
+    for (const auto& [key, value] : settings) config::putstring(key, value);
     rig.link.setTraffic(nullptr); // sends go to the unit
     rig.open();
   }
@@ -51,6 +58,16 @@ struct ReadRig {
     } while ((rig.main->kstate != 0 || rig.main->progress().isShown()) && ticks < 500);
     return ticks;
   }
+  // Ticks until the upload of the unit image has ended.
+  void runUpload() {
+    for (int ticks = 0; rig.link.midi7d.sendflag != 0 && ticks < 500; ++ticks) tick();
+    QCOMPARE(rig.link.midi7d.sendflag, 0);
+  }
+  // Uploads started on the Preset page send the trims too.
+  void sendTrims() {
+    rig.main->TabPanel1()->setValue(Main::kPreset);
+    rig.get<CheckBox>("cbsendtrims")->setValue(true);
+  }
   // The unit's requests from the `first` on, as "7d 04" and so on.
   QStringList requestsFrom(qsizetype first) const {
     QStringList list;
@@ -61,6 +78,25 @@ struct ReadRig {
     return list;
   }
 };
+
+QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+// The same unit with another set-up: other names, trims, routing and
+// assignments (bank B of the keys 8 and 9, which no set-up file keeps, as
+// they were).
+UnitSetup changedSetup() {
+  UnitSetup s = UnitSetup::sample();
+  for (int i = 0; i < s.userKeys.size(); ++i)
+    if (i != 18 && i != 19) s.userKeys[i] = char((i + 3) % 8);
+  for (auto& [code, block] : s.nameBlocks) block.replace("L", "Q").replace("a", "o");
+  for (QByteArray* a : {&s.trims1to8, &s.trims9to16, &s.nvram, &s.gains, &s.configu, &s.inputTrims})
+    for (char& b : *a) b = char((b + 5) & 0x7F);
+  for (char& b : s.autosetup) b = char(b ^ 0x5A);
+  s.mutes = hex("0001000100");
+  s.cues = hex("010204081020");
+  s.defaultFormats = hex("010203");
+  return s;
+}
 
 QStringList names(const QByteArray& block, int count) {
   QStringList list;
@@ -161,25 +197,134 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->messages, QStringList());
   }
 
-  // A preset save runs a whole read and then writes the slot's file.
+  // A preset save runs a whole read and then writes the slot's file; a
+  // second save of the named slot asks nothing and overwrites it.
   void presetSave() {
     ReadRig r;
     EditorsRig& rig = r.rig;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(documents()));
     r.runRead(); // the read the link's opening starts
     rig.get<GroupBox>("gbpreset", 1)->setTitle(QStringLiteral("Studio"));
     rig.editors->presets.savepreset(1);
     r.runRead();
-    const QString path = QDir(folder).filePath(QStringLiteral("Studio.qzt"));
+    const QString path = QDir(documents()).filePath(QStringLiteral("Studio.qzt"));
     QCOMPARE(rig.dialogs->messages, QStringList{"Saved as preset " + path});
+    QCOMPARE(rig.get<qzkey>("kzm1pset", 1)->caption, QStringLiteral("Update Existing"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.startsWith("[KZM-1]\n1\t1\t5\tVorta\n"));
     QVERIFY(text.contains("[Output Names]\nMain\tBig\t5.1\t5\n"));
     QVERIFY(text.contains("[cueroute]\n3\t5\t9\t17\t33\t6\t\n"));
-    QVERIFY(QDir(folder).removeRecursively());
+    file.close();
+
+    r.unit.setup.nameBlocks[0x06] = QByteArray("Lamp", 5);
+    rig.main->methods().call(QStringLiteral("kzm1pset_action"), rig.get<qzkey>("kzm1pset", 1));
+    r.runRead();
+    QCOMPARE(rig.dialogs->dialogsRun, 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[GPO-3]\nLamp\n"));
+    QVERIFY(QDir(documents()).removeRecursively());
+  }
+
+  // A save writes nothing after a read whose version answer failed the
+  // check, or whose slot was emptied meanwhile; a read without a unit,
+  // skipped through, writes what the program holds (presetSavedAfterSkip).
+  void presetNotSaved_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("unit of a later version")
+        << "version"
+        << QStringList{"Unknown version, please update this program",
+                       "Preset not saved: Unknown version, please update this program"};
+    QTest::newRow("slot emptied during the read")
+        << "emptied"
+        << QStringList{"%1 Not found", "Preset not saved: the slot was emptied during the read"};
+  }
+  void presetNotSaved() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, messages);
+    UnitSetup setup = UnitSetup::sample();
+    if (how == QLatin1String("version")) setup.version = 6;
+    ReadRig r(setup, {{"gbpreset2", "Live"}});
+    EditorsRig& rig = r.rig;
+    QVERIFY(QDir().mkpath(documents()));
+    const QString path = QDir(documents()).filePath(QStringLiteral("Live.qzt"));
+    r.runRead();
+    rig.dialogs->messages.clear();
+    rig.editors->presets.savepreset(2);
+    if (how == QLatin1String("emptied")) {
+      rig.main->Timer1_Action(); // the read is under way
+      rig.main->methods().call(QStringLiteral("kdelete_Action"),
+                               rig.get<BevelButton>("kdelete", 2));
+    }
+    r.runRead();
+    for (QString& m : messages) m = m.arg(path);
+    QCOMPARE(rig.dialogs->messages, messages);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!rig.main->fsavepreset);
+    QVERIFY(QDir(documents()).removeRecursively());
+  }
+
+  void presetSavedAfterSkip() {
+    EditorsRig rig; // no unit
+    QVERIFY(QDir().mkpath(documents()));
+    const QString path = QDir(documents()).filePath(QStringLiteral("Live.qzt"));
+    rig.get<GroupBox>("gbpreset", 2)->setTitle(QStringLiteral("Live"));
+    rig.editors->presets.savepreset(2);
+    for (int i = 0; i < 20 && (rig.main->kstate != 0 || rig.main->fsavepreset); ++i) {
+      rig.main->Timer1_Action();
+      if (rig.main->kstate == 3) rig.main->progress().BevelButton1_Action(); // "Skip"
+    }
+    QCOMPARE(rig.dialogs->messages,
+             QStringList({"Incorrect version, please update the KZM-1 Firmware",
+                          "Saved as preset " + path}));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(QDir(documents()).removeRecursively());
+  }
+
+  // Saved after a read, a preset sent from a new window (over the unit whose
+  // set-up has changed since) puts on the wire exactly what the first window
+  // sent of the set-up it had read.
+  void presetOnTheWire() {
+    QVERIFY(QDir().mkpath(documents()));
+    QList<QByteArray> sentFirst;
+    {
+      ReadRig r;
+      EditorsRig& rig = r.rig;
+      r.runRead();
+      rig.dialogs->dialogAnswers.push_back([](QDialog& d) {
+        d.findChild<TextField*>(QStringLiteral("cues_name"))->setText(QStringLiteral("Studio"));
+        d.findChild<BevelButton*>(QStringLiteral("kok"))->click();
+        return d.result();
+      });
+      rig.main->methods().call(QStringLiteral("kzm1pset_action"), rig.get<qzkey>("kzm1pset", 1));
+      r.runRead();
+      QCOMPARE(rig.dialogs->messages.value(0),
+               QStringLiteral("Saved as preset ") + QDir(documents()).filePath("Studio.qzt"));
+      r.sendTrims();
+      const qsizetype from = r.unit.received.size();
+      rig.editors->userKeys.Sendkeys();
+      rig.editors->names.Sendnames();
+      rig.link.midi7d.sendflag = 1;
+      r.runUpload();
+      sentFirst = r.unit.received.mid(from);
+    }
+    ReadRig r(changedSetup(), {{"gbpreset1", "Studio"}});
+    EditorsRig& rig = r.rig;
+    r.runRead(); // the new window reads the changed unit
+    QVERIFY(rig.column("lb_names", 1) !=
+            QStringList({"L", "R", "C", "LFE", "Ls", "Rs", "Lb", "Rb"}));
+    r.sendTrims();
+    const qsizetype from = r.unit.received.size();
+    rig.main->methods().call(QStringLiteral("psetkzm1_action"), rig.get<qzkey>("psetkzm1", 1));
+    r.runUpload();
+    QCOMPARE(rig.dialogs->messages, QStringList());
+    const QList<QByteArray> sent = r.unit.received.mid(from);
+    QCOMPARE(sent.size(), sentFirst.size());
+    for (qsizetype i = 0; i < sent.size(); ++i)
+      QCOMPARE(sent[i].toHex(' '), sentFirst[i].toHex(' '));
+    QVERIFY(QDir(documents()).removeRecursively());
   }
 };
 KZM1_TEST(FullReadTest)

@@ -1,5 +1,6 @@
 // The Ravon and Lumex pages as the user works them: the Ravon options byte
-// at every change of a box and never while an answer fills them, the GPIO
+// at every change of a box and never while an answer or a set-up file fills
+// them, the GPIO
 // output keys, the test groups; the Lumex page's handlers, the send two
 // ticks without a poll after the last change and the read-back three such
 // ticks later answered by the simulated unit, Setlumex by configuration and
@@ -18,7 +19,9 @@
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kzm1;
@@ -105,29 +108,52 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent.size(), 7); // three more on, four off
   }
 
-  // The answer sets the boxes from bits 0-3 and sends nothing back.
-  void ravonAnswer_data() {
-    QTest::addColumn<QByteArray>("payload");
+  // An answer (bits 0-3) or a set-up file (a word per box) sets the boxes
+  // and nothing goes back to the unit; afterwards the boxes send again.
+  void ravonFilling_data() {
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QByteArray>("input");  // the answer's payload or the file
     QTest::addColumn<QList<bool>>("boxes"); // cbnocenter, cbNoLFE, cbnorear, cb2x71
-    QTest::newRow("0A") << hex("0a") << QList<bool>{false, true, false, true};
-    QTest::newRow("F0: high bits ignored") << hex("f0") << QList<bool>{false, false, false, false};
-    QTest::newRow("0F and more bytes") << hex("0f0103") << QList<bool>{true, true, true, true};
-    QTest::newRow("empty: unchanged") << QByteArray() << QList<bool>{true, false, true, false};
+    QTest::newRow("answer 0A") << false << hex("0a") << QList<bool>{false, true, false, true};
+    QTest::newRow("answer F0: high bits ignored")
+        << false << hex("f0") << QList<bool>{false, false, false, false};
+    QTest::newRow("answer 0F and more bytes")
+        << false << hex("0f0103") << QList<bool>{true, true, true, true};
+    QTest::newRow("empty answer: unchanged")
+        << false << QByteArray() << QList<bool>{true, false, true, false};
+    QTest::newRow("file") << true << QByteArray("[ravon]\nnolfe 2x71\n")
+                          << QList<bool>{false, true, false, true};
+    QTest::newRow("file, all four") << true
+                                    << QByteArray("[Lumex]\ntrue\n[ravon]\n"
+                                                  "2x71 norear nolfe nocenter\n")
+                                    << QList<bool>{true, true, true, true};
   }
-  void ravonAnswer() {
-    QFETCH(QByteArray, payload);
+  void ravonFilling() {
+    QFETCH(bool, file);
+    QFETCH(QByteArray, input);
     QFETCH(QList<bool>, boxes);
     EditorsRig rig;
     rig.get<CheckBox>("cbnocenter")->setValue(true);
     rig.get<CheckBox>("cbnorear")->setValue(true);
     rig.clearSends();
-    rig.answer(0x2C, payload);
+    if (file) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("ravon.qzt"));
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(input);
+      f.close();
+      QVERIFY(rig.editors->setupFile.Fileload1(path));
+    } else {
+      rig.answer(0x2C, input);
+    }
     QList<bool> got;
     for (const char* box : kOptionBoxes) got << rig.get<CheckBox>(box)->value();
     QCOMPARE(got, boxes);
     QCOMPARE(rig.traffic.sent, QByteArrayList());
     QCOMPARE(rig.main->lumexupdate, false);
-    // The boxes send again once the answer is in.
+    QCOMPARE(rig.dialogs->messages, QStringList());
+    // The boxes send again once filled.
     rig.get<CheckBox>("cbNoLFE")->setValue(!boxes[1]);
     QCOMPARE(rig.traffic.sent.size(), 1);
   }

@@ -15,6 +15,11 @@ namespace kzm1test {
 class DialogRecorder final : public kzm1::DialogProvider {
 public:
   void messageBox(const QString& text) override { messages << text; }
+  // Answers from the queue; without one the question is cancelled.
+  bool question(const QString& text) override {
+    questions << text;
+    return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
+  }
   QString fileDialog(const kzm1::FileDialogRequest& request) override {
     fileRequests.push_back(request);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
@@ -34,6 +39,8 @@ public:
   }
 
   QStringList messages;
+  QStringList questions;
+  QList<bool> questionAnswers; // OK (true) or Cancel, in order
   std::vector<kzm1::FileDialogRequest> fileRequests;
   QStringList fileAnswers; // answers in order; an empty string cancels
   QStringList openedDocuments;

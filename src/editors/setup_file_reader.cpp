@@ -1,0 +1,273 @@
+#include "editors/setup_file_reader.h"
+
+#include "foundation/error_policy.h"
+#include "foundation/qzsr.h"
+
+#include <QStringDecoder>
+#include <limits>
+
+namespace kzm1 {
+
+namespace {
+
+// What a header makes of the lines after it.
+enum class Kind {
+  Kzm1,
+  Kzm2, // only a mark: the section before it goes on
+  Lumex,
+  Names,
+  Gpo3,
+  Array,
+  KeyNames,
+  UnitName,
+  Cueroute,
+  Ravon,
+  KeyFunctions,
+};
+
+struct Header {
+  const char* text;
+  Kind kind;
+  int which = 0; // the SetupList or SetupArray
+};
+
+const Header kHeaders[] = {
+    {"[KZM-1]", Kind::Kzm1},
+    {"[KZM2]", Kind::Kzm2},
+    {"[Lumex]", Kind::Lumex},
+    {"[Speaker Names]", Kind::Names, int(SetupList::Speakers)},
+    {"[Input Names]", Kind::Names, int(SetupList::Inputs)},
+    {"[Output Names]", Kind::Names, int(SetupList::Outputs)},
+    {"[Cue Names]", Kind::Names, int(SetupList::Cues)},
+    {"[Qin Names]", Kind::Names, int(SetupList::Qins)},
+    {"[GPO-3]", Kind::Gpo3},
+    {"[Main Trim]", Kind::Array, int(SetupArray::MainTrim)},
+    {"[Alt Trim]", Kind::Array, int(SetupArray::AltTrim)},
+    {"[Mini Trim]", Kind::Array, int(SetupArray::MiniTrim)},
+    {"[Input Trim]", Kind::Array, int(SetupArray::InputTrim)},
+    {"[ConfigU]", Kind::Array, int(SetupArray::ConfigU)},
+    {"[NVramConfig]", Kind::Array, int(SetupArray::NvramConfig)},
+    {"[AutoSetup]", Kind::Array, int(SetupArray::AutoSetup)},
+    {"[KZM-1 Keynames]", Kind::KeyNames},
+    {"[KZM-1 unitname]", Kind::UnitName},
+    {"[Gain]", Kind::Array, int(SetupArray::Gain)},
+    {"[Mute]", Kind::Array, int(SetupArray::Mute)},
+    {"[cueroute]", Kind::Cueroute},
+    {"[ravon]", Kind::Ravon},
+    {"[KZM-1 Keys]", Kind::KeyFunctions},
+};
+
+// By SetupArray: the arrays travel in 0x7D payloads (7-bit bytes) except the
+// automatic set-up, which the 0x7E command packs.
+constexpr SetupArrayShape kShapes[] = {
+    {65, 127}, {65, 127}, {13, 127}, {14, 127}, {32, 127},
+    {64, 127}, {32, 255}, {32, 127}, {5, 127},
+};
+
+constexpr int kSelectors = 18;
+constexpr int kRoutingBytes = 6;
+constexpr int kLargestFunction = 100;
+
+const Header* headerOf(const QString& line) {
+  for (const Header& h : kHeaders)
+    if (line.compare(QLatin1String(h.text), Qt::CaseInsensitive) == 0) return &h;
+  return nullptr;
+}
+
+QString decodeLine(QByteArrayView bytes) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  QString text = utf8.decode(bytes);
+  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+class Walk {
+public:
+  explicit Walk(SetupFileSink& sink) : sink_(sink) {}
+
+  void take(const QString& line) {
+    if (line.startsWith(u'['))
+      header(line);
+    else if (current_)
+      data(*current_, line);
+  }
+  // The section before ends here.
+  void leave() {
+    if (current_ && current_->kind == Kind::Names) sink_.namesEnd(SetupList(current_->which));
+    current_ = nullptr;
+  }
+
+private:
+  void header(const QString& line) {
+    const Header* h = headerOf(line);
+    if (h && h->kind == Kind::Kzm2) {
+      oneLinePerKey_ = true;
+      return;
+    }
+    leave();
+    current_ = h; // an unknown header: the lines up to the next known one count for nothing
+    if (!h) return;
+    if (h->kind == Kind::Names) sink_.namesBegin(SetupList(h->which));
+    if (h->kind == Kind::KeyNames || h->kind == Kind::KeyFunctions) key_ = 0;
+  }
+
+  void data(const Header& h, const QString& line) {
+    switch (h.kind) {
+    case Kind::Kzm1:
+      return unitType(line);
+    case Kind::Kzm2:
+      return;
+    case Kind::Lumex:
+      return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
+    case Kind::Names:
+      return sink_.namesLine(SetupList(h.which), line);
+    case Kind::Gpo3:
+      return sink_.gpo3(line);
+    case Kind::UnitName:
+      return sink_.unitName(line);
+    case Kind::Array:
+      return array(SetupArray(h.which), line);
+    case Kind::Cueroute:
+      return cueroute(line);
+    case Kind::KeyNames:
+      return keyNames(line);
+    case Kind::KeyFunctions:
+      return keyFunctions(line);
+    case Kind::Ravon:
+      return ravon(line);
+    }
+  }
+
+  void unitType(const QString& line) {
+    QString rest = line;
+    const int32_t vortaflag = wholeNumberOf(qzsr::splittab(rest));
+    const int32_t kzm1type = wholeNumberOf(qzsr::splittab(rest));
+    sink_.unitType(vortaflag, kzm1type, qzsr::splittab(rest));
+  }
+
+  void array(SetupArray which, const QString& line) {
+    const SetupArrayShape shape = shapeOf(which);
+    QList<int> values;
+    QString rest = line;
+    // Values past the array's last element are dropped.
+    while (!rest.isEmpty() && values.size() < shape.elements) {
+      const uint8_t v = countOf(qzsr::splittab(rest)).low8;
+      values << (v <= shape.largest ? int(v) : kKeep);
+    }
+    sink_.array(which, values);
+  }
+
+  void cueroute(const QString& line) {
+    QByteArray routing;
+    QString rest = line;
+    while (!rest.isEmpty()) {
+      const uint8_t v = countOf(qzsr::splittab(rest)).low8;
+      if (v > 127) return;
+      routing += char(v);
+    }
+    if (routing.size() == kRoutingBytes) sink_.cueroute(routing);
+  }
+
+  void keyNames(const QString& line) {
+    QString rest = line;
+    const QString bankA = qzsr::splittab(rest);
+    const qsizetype tab = line.indexOf(u'\t');
+    const QString bankB = tab < 0 ? QString() : line.mid(tab + 1);
+    if (key_ < kSelectors) sink_.keyNames(key_, bankA, bankB);
+    nextKey();
+  }
+
+  void keyFunctions(const QString& line) {
+    QString rest = line;
+    const Count func1 = countOf(qzsr::splittab(rest));
+    const Count func2 = countOf(rest);
+    if (key_ < kSelectors && func1.value <= kLargestFunction && func2.value <= kLargestFunction)
+      sink_.keyFunctions(key_, int32_t(func1.value), int32_t(func2.value));
+    nextKey();
+  }
+
+  void nextKey() {
+    if (key_ < kSelectors) ++key_;
+    // The older layout has no lines for the selectors 8 and 9.
+    if (!oneLinePerKey_ && key_ == 8) key_ = 10;
+  }
+
+  void ravon(const QString& line) {
+    const auto has = [&line](const char* word) {
+      return line.contains(QLatin1String(word), Qt::CaseInsensitive);
+    };
+    RavonOptions o;
+    o.noLfe = has("nolfe");
+    o.noCenter = has("nocenter");
+    o.noRear = has("norear");
+    o.twoInputs71 = has("2x71");
+    sink_.ravon(o);
+  }
+
+  SetupFileSink& sink_;
+  const Header* current_ = nullptr;
+  bool oneLinePerKey_ = false; // "[KZM2]" seen
+  int32_t key_ = 0;
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype skipBlanks(const QString& s) {
+  qsizetype i = 0;
+  while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
+  return i;
+}
+
+} // namespace
+
+SetupArrayShape shapeOf(SetupArray array) { return at(kShapes, qsizetype(array)); }
+
+QStringList setupFileLines(const QByteArray& contents) {
+  QByteArrayView rest(contents);
+  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (c != '\r' && c != '\n') continue;
+    lines << decodeLine(rest.sliced(start, i - start));
+    if (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < rest.size()) lines << decodeLine(rest.sliced(start));
+  return lines;
+}
+
+void readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+  Walk walk(sink);
+  for (const QString& line : setupFileLines(contents))
+    if (!line.isEmpty()) walk.take(line);
+  walk.leave();
+}
+
+Count countOf(const QString& field) {
+  qsizetype i = skipBlanks(field);
+  Count c;
+  const qsizetype first = i;
+  for (; i < field.size() && isDigit(field[i]); ++i) {
+    const int digit = field[i].unicode() - u'0';
+    c.value = std::min<int64_t>(c.value * 10 + digit, std::numeric_limits<int32_t>::max());
+    c.low8 = uint8_t(c.low8 * 10 + digit);
+  }
+  const bool fraction = i + 1 < field.size() && field[i] == u'.' && isDigit(field[i + 1]);
+  if (i == first || fraction) return {};
+  return c;
+}
+
+int32_t wholeNumberOf(const QString& field) {
+  qsizetype i = skipBlanks(field);
+  const bool negative = i < field.size() && field[i] == u'-';
+  if (negative) ++i;
+  int64_t value = 0;
+  for (; i < field.size() && isDigit(field[i]); ++i)
+    value = std::min<int64_t>(value * 10 + (field[i].unicode() - u'0'),
+                              int64_t(std::numeric_limits<int32_t>::max()) + 1);
+  if (negative) return int32_t(-value);
+  return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace kzm1

@@ -1,0 +1,99 @@
+#pragma once
+// Reading a set-up file ".qzt" (the writer is setup_file.h): a pure walk over
+// the file's bytes that tells a sink, line by line and in file order, what
+// each line restores. The set-up file editor is the sink that applies it to
+// the window; nothing here touches the window.
+//
+// Lines end with CR, LF or CR LF; a UTF-8 byte-order mark may start the
+// file. Each line is read as UTF-8, or as Latin-1 when it is not valid UTF-8
+// (files written elsewhere). Empty lines never count. A line starting with
+// "[" is a header, compared whole without letter case; an unknown header
+// makes the following lines count for nothing up to the next known one.
+// "[KZM2]" marks the key section as one line per selector (without it the
+// older layout has eight two-bank keys, then the selectors 10 to 17).
+//
+// What the sink receives is already safe to apply: an array line never
+// holds more values than its array; a value that the unit must not receive
+// is marked to leave its element as it is; a key line never names a
+// selector past 17; a cue routing is six values 0 to 127 or nothing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace kzm1 {
+
+// The names sections, by the list each replaces.
+enum class SetupList { Speakers, Inputs, Outputs, Cues, Qins };
+
+// The array sections, by the unit-image array each fills.
+enum class SetupArray {
+  MainTrim,
+  AltTrim,
+  MiniTrim,
+  InputTrim,
+  ConfigU,
+  NvramConfig,
+  AutoSetup,
+  Gain,
+  Mute
+};
+
+struct SetupArrayShape {
+  int elements; // the array's size: values past it are dropped
+  int largest;  // 127 for the arrays sent in 0x7D payloads, 255 for the packed one
+};
+SetupArrayShape shapeOf(SetupArray array);
+
+// The Ravon option words of a "[ravon]" line.
+struct RavonOptions {
+  bool noLfe = false, noCenter = false, noRear = false, twoInputs71 = false;
+};
+
+// An array line: the value of each element from 0, or kKeep where the
+// element keeps what it holds.
+inline constexpr int kKeep = -1;
+
+class SetupFileSink {
+public:
+  virtual ~SetupFileSink() = default;
+  // "[KZM-1]": the unit type, the reported type and the version caption.
+  virtual void unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) = 0;
+  virtual void lumex(bool connected) = 0;
+  // A names section starts (its list loses every row), adds a row per line,
+  // and ends (at the next header or the end of the file).
+  virtual void namesBegin(SetupList list) = 0;
+  virtual void namesLine(SetupList list, const QString& line) = 0;
+  virtual void namesEnd(SetupList list) = 0;
+  virtual void gpo3(const QString& name) = 0;
+  virtual void unitName(const QString& name) = 0;
+  virtual void array(SetupArray array, const QList<int>& values) = 0;
+  // Six bytes 0 to 127.
+  virtual void cueroute(const QByteArray& routing) = 0;
+  // A key line of "[KZM-1 Keynames]": the function names of both banks.
+  virtual void keyNames(int32_t selector, const QString& bankA, const QString& bankB) = 0;
+  // A line of the numeric "[KZM-1 Keys]": functions 0 to 100.
+  virtual void keyFunctions(int32_t selector, int32_t func1, int32_t func2) = 0;
+  virtual void ravon(const RavonOptions& options) = 0;
+};
+
+// The file's lines, decoded, empty ones included.
+QStringList setupFileLines(const QByteArray& contents);
+
+// Walks the whole file, telling the sink what each line restores.
+void readSetupFile(const QByteArray& contents, SetupFileSink& sink);
+
+// The field readers of the walk. A count (array values, cue routing, key
+// functions) is the decimal number the field begins with; a field that
+// begins with no digit, with a minus sign, or whose number has a fraction
+// counts as 0. A whole number ("[KZM-1]") may be negative; its fraction is
+// dropped. Both stop at the ends of their ranges instead of overflowing.
+struct Count {
+  int64_t value = 0; // at most INT32_MAX
+  uint8_t low8 = 0;  // the exact value modulo 256
+};
+Count countOf(const QString& field);
+int32_t wholeNumberOf(const QString& field);
+
+} // namespace kzm1

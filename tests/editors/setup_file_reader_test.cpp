@@ -1,0 +1,330 @@
+// Reading set-up files: small files, each loaded from a temporary folder into
+// a fresh window, and what they leave there. Line ends and encodings, headers
+// and sections, names lists with the rows they keep, arrays and the values
+// the unit must not receive, the cue routing, the key sections in both
+// layouts, and the unit type line.
+
+#include "editors/key_function_lists.h"
+#include "editors_fixture.h"
+#include "form/check_box.h"
+#include "form/label.h"
+#include "form/text_field.h"
+#include "foundation/qzkey.h"
+#include "support/test_registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <limits>
+
+using namespace kzm1;
+using namespace kzm1test;
+
+namespace {
+
+using Check = std::function<void(EditorsRig&)>;
+
+struct ReaderCase {
+  const char* name;
+  QByteArray file;
+  Check check;
+  Check before = [](EditorsRig&) {};
+};
+
+QStringList row(const EditorsRig& rig, const char* list, int r) {
+  QStringList cells;
+  const qzlistbox& l = rig.list(list);
+  for (int c = 0; c < l.columnCount(); ++c) cells << l.cell(r, c);
+  return cells;
+}
+
+template <size_t N> QByteArray bytesOf(const std::array<uint8_t, N>& a) {
+  return QByteArray(reinterpret_cast<const char*>(a.data()), qsizetype(N));
+}
+
+void demoLists(EditorsRig& rig) { rig.editors->userKeys.loaddemouser(); }
+
+const QByteArray& demo(int n) { return keylists::demo()[n]; }
+
+// A key section in one line per selector: selector k names demo function
+// k + 1 (bank B: k + 2); the fixed lists of 14 to 17 their entry 1.
+QByteArray keyLines(int count) {
+  QByteArray lines;
+  for (int k = 0; k < count; ++k) {
+    if (k == 15)
+      lines += keylists::knob()[1];
+    else if (k >= 14)
+      lines += keylists::user12()[1];
+    else
+      lines += demo(k + 1) + (k < 8 ? '\t' + demo(k + 2) : QByteArray());
+    lines += '\n';
+  }
+  return lines;
+}
+
+int func1(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func1; }
+int func2(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func2; }
+
+const std::vector<ReaderCase>& cases() {
+  static const std::vector<ReaderCase> list{
+      {"line ends and byte-order mark", "\xEF\xBB\xBF[GPO-3]\r\nLight\r[KZM-1 unitname]\nUnit\r\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Light"));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("Unit"));
+       }},
+      {"Latin-1 lines and UTF-8 lines",
+       "[GPO-3]\nL\xe9"
+       "ft\n[KZM-1 unitname]\nL\xc3\xa9"
+       "ft \xe2\x82\xac\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("L\u00e9ft"));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("L\u00e9ft \u20ac"));
+       }},
+      {"headers without letter case; unknown headers and stray lines count for nothing",
+       "stray\n[gpo-3]\nA\n[GPO-3] \nB\n[Qin Names]\nx\ty\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("A"));
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"x", "y"}));
+       }},
+      {"empty lines count for nothing", "[Qin Names]\n\nA\tB\n\n\r\nC\tD\n\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.list("lb_qin").listCount(), 3);
+         QCOMPARE(row(rig, "lb_qin", 1), QStringList({"C", "D"}));
+       }},
+      {"a names row starting with [ ends its section", "[Qin Names]\nA\tB\n[x\ty\nC\tD\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"A", "B"}));
+         QCOMPARE(row(rig, "lb_qin", 1), QStringList({"Q2in", "Q2 I/P"}));
+       }},
+      {"lines after [KZM2] go on with the section before", "[Qin Names]\nA\tB\n[kzm2]\nC\tD\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_qin", 1), QStringList({"C", "D"}));
+       }},
+      {"short names sections keep the rows the sends and the unit type address",
+       "[Speaker Names]\nA\tB\tC\n[Input Names]\nI\tJ\n[Output Names]\nO\tP\tQ\tR\n[Qin Names]\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.list("lb_names").listCount(), 8);
+         QCOMPARE(row(rig, "lb_names", 0), QStringList({"A", "B", "C"}));
+         QCOMPARE(row(rig, "lb_names", 7), QStringList({"LFE", "LFE", "LFE"}));
+         QCOMPARE(rig.list("lb_input").listCount(), 8);
+         QCOMPARE(row(rig, "lb_input", 0), QStringList({"I", "J"}));
+         QCOMPARE(row(rig, "lb_input", 1), QStringList({"Alt I/P", "Alt in"}));
+         QCOMPARE(row(rig, "lb_input", 7), QStringList({"I/P 8", ""}));
+         QCOMPARE(rig.list("lb_output").listCount(), 3);
+         QCOMPARE(rig.list("lb_output").cell(2, 3), QStringLiteral("2"));
+         QCOMPARE(row(rig, "lb_qin", 2), QStringList({"Q3in", "Q3 I/P"}));
+         rig.editors->names.Sendnames(); // every row it sends is there
+         QCOMPARE(rig.dialogs->messages, QStringList());
+       },
+       [](EditorsRig& rig) { rig.main->Setvorta1(1); }}, // eight inputs
+      {"an empty GPO-3 or unit-name line leaves the field", "[GPO-3]\n\n[KZM-1 unitname]\n\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("GPO-3"));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("KZM-1"));
+       }},
+      {"array values", "[Mute]\n1\t\t300\t-3\t1.5\n[Gain]\n7\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("01002c0000"));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvigain).left(3), hex("070909"));
+       }},
+      {"a second array line starts again at element 0", "[Mute]\n1\t2\t3\n4\n",
+       [](EditorsRig& rig) { QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0402030909")); }},
+      {"values past the array are dropped and the load goes on",
+       "[Mute]\n1\t2\t3\t4\t5\t6\t7\n[GPO-3]\nAfter\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0102030405"));
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("After"));
+       }},
+      {"values above 127 stay out of the arrays sent as they are",
+       "[Mute]\n200\t5\n[AutoSetup]\n200\t5\n[Main Trim]\n128\t127\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute).left(2), hex("0905"));
+         QCOMPARE(bytesOf(rig.link.midi7e.autosetup).left(2), hex("c805"));
+         QCOMPARE(bytesOf(rig.link.midi7d.maintrim).left(2), hex("097f"));
+       }},
+      {"cue routing of six values", "[cueroute]\n1\t2\t3\t4\t5\t-6\t\n",
+       [](EditorsRig& rig) { QCOMPARE(rig.main->cueroute, hex("010203040500")); }},
+      {"cue routing of five, seven or too large values is not taken",
+       "[cueroute]\n1\t2\t3\t4\t5\t\n1\t2\t3\t4\t5\t6\t7\t\n1\t2\t3\t4\t5\t128\t\n",
+       [](EditorsRig& rig) { QCOMPARE(rig.main->cueroute, hex("aabbccddeeff")); }},
+      {"[Lumex] TRUE ticks the box", "[Lumex]\nTRUE\n",
+       [](EditorsRig& rig) {
+         QVERIFY(rig.get<CheckBox>("lumex")->value());
+         QCOMPARE(rig.list("lb_names").listCount(), 16);
+       }},
+      {"[Lumex] other text clears the box", "[Lumex]\nyes\n",
+       [](EditorsRig& rig) {
+         QVERIFY(!rig.get<CheckBox>("lumex")->value());
+         QCOMPARE(rig.list("lb_names").listCount(), 8);
+       },
+       [](EditorsRig& rig) { rig.get<CheckBox>("lumex")->setValue(true); }},
+      {"unit type line", "[KZM-1]\n2\t-1\t7\tWhatever\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, 2);
+         QCOMPARE(rig.main->kzm1type, -1);
+         QCOMPARE(config::getint("vortaflag"), 2);
+         QCOMPARE(rig.get<qzkey>("kvorta")->caption, QStringLiteral("Zoltav"));
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QStringLiteral("7"));
+       }},
+      {"unit type numbers stop at their range", "[KZM-1]\n99999999999\t-99999999999\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, std::numeric_limits<int32_t>::max());
+         QCOMPARE(rig.main->kzm1type, std::numeric_limits<int32_t>::min());
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QString());
+         rig.editors->userKeys.kvorta_action(); // the next type after it
+         QCOMPARE(rig.main->vortaflag, 0);
+       }},
+      {"key names, one line per selector", "[KZM2]\n[KZM-1 Keynames]\n" + keyLines(18),
+       [](EditorsRig& rig) {
+         for (int k = 0; k < 14; ++k) QCOMPARE(func1(rig, k), k + 1);
+         for (int k = 0; k < 8; ++k) QCOMPARE(func2(rig, k), k + 2);
+         QCOMPARE(func2(rig, 8), 0);
+         for (int k = 14; k < 18; ++k) QCOMPARE(func1(rig, k), 1);
+         QCOMPARE(rig.get<qzpopup>("puser", 3)->listIndex(), 4); // shown
+       },
+       demoLists},
+      {"key names in the older layout skip the selectors 8 and 9",
+       "[KZM-1 Keynames]\n" + keyLines(16),
+       [](EditorsRig& rig) {
+         for (int k = 0; k < 8; ++k) QCOMPARE(func1(rig, k), k + 1);
+         QCOMPARE(func1(rig, 8), 33);
+         QCOMPARE(func1(rig, 9), 33);
+         // Lines 9 to 16 go to the selectors 10 to 17.
+         QCOMPARE(func1(rig, 10), 9);
+         QCOMPARE(func1(rig, 13), 12);
+         QCOMPARE(func1(rig, 16), 1); // line 15: "Cues Pg"
+       },
+       [](EditorsRig& rig) {
+         demoLists(rig);
+         rig.get<qzpopup>("puser", 8)->func1 = 33;
+         rig.get<qzpopup>("puser", 9)->func1 = 33;
+       }},
+      {"key lines past the last selector are ignored; the bank is shown",
+       "[KZM2]\n[KZM-1 Keynames]\n" + keyLines(18) + "Off\nOff\n[GPO-3]\nAfter\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(func1(rig, 17), 1);
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("After"));
+         QCOMPARE(func1(rig, 0), 1);
+       },
+       demoLists},
+      {"a lone TAB is a key line that leaves its selector",
+       "[KZM2]\n[KZM-1 "
+       "Keynames]\n\t\nSum\tSum\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\nSum\nCues Pg\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(func1(rig, 0), 23); // its start default
+         QCOMPARE(func1(rig, 1), 7);
+         QCOMPARE(func2(rig, 1), 7);
+         QCOMPARE(func1(rig, 13), 7);
+         QCOMPARE(func1(rig, 14), 1);
+       },
+       demoLists},
+      {"numeric keys", "[KZM-1 Keys]\n5\t7\n101\t1\n-1\t3\n4\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(func1(rig, 0), 5);
+         QCOMPARE(func2(rig, 0), 7);
+         QCOMPARE(func1(rig, 1), 28); // outside 0 to 100: as it was
+         QCOMPARE(func2(rig, 1), 28);
+         QCOMPARE(func1(rig, 2), 0);
+         QCOMPARE(func2(rig, 2), 3);
+         QCOMPARE(func1(rig, 3), 4);
+         QCOMPARE(func2(rig, 3), 0);
+         QCOMPARE(rig.get<qzpopup>("puser", 0)->listIndex(), 5);
+       },
+       demoLists},
+      {"the Ravon words set each box; an empty line leaves them", "[ravon]\nNoLFE 2x71\n\n",
+       [](EditorsRig& rig) {
+         QVERIFY(rig.get<CheckBox>("cbNoLFE")->value());
+         QVERIFY(rig.get<CheckBox>("cb2x71")->value());
+         QVERIFY(!rig.get<CheckBox>("cbnocenter")->value());
+         QVERIFY(!rig.get<CheckBox>("cbnorear")->value());
+         QVERIFY(!rig.main->lumexupdate); // the boxes' senders muted for the line only
+       },
+       [](EditorsRig& rig) {
+         rig.get<CheckBox>("cbnocenter")->setValue(true);
+         rig.get<CheckBox>("cbnorear")->setValue(true);
+       }},
+  };
+  return list;
+}
+
+// What the reader hands its sink, as text.
+struct Recorder final : SetupFileSink {
+  void unitType(int32_t v, int32_t t, const QString& version) override {
+    log << QStringLiteral("type %1 %2 %3").arg(v).arg(t).arg(version);
+  }
+  void lumex(bool c) override { log << QStringLiteral("lumex %1").arg(c); }
+  void namesBegin(SetupList l) override { log << QStringLiteral("begin %1").arg(int(l)); }
+  void namesLine(SetupList l, const QString& line) override {
+    log << QStringLiteral("line %1 %2").arg(int(l)).arg(line);
+  }
+  void namesEnd(SetupList l) override { log << QStringLiteral("end %1").arg(int(l)); }
+  void gpo3(const QString& n) override { log << "gpo3 " + n; }
+  void unitName(const QString& n) override { log << "unit " + n; }
+  void array(SetupArray a, const QList<int>& values) override {
+    QStringList v;
+    for (int x : values) v << QString::number(x);
+    log << QStringLiteral("array %1 %2").arg(int(a)).arg(v.join(u' '));
+  }
+  void cueroute(const QByteArray& r) override {
+    log << "cueroute " + QString::fromLatin1(r.toHex());
+  }
+  void keyNames(int32_t k, const QString& a, const QString& b) override {
+    log << QStringLiteral("keys %1 [%2] [%3]").arg(k).arg(a, b);
+  }
+  void keyFunctions(int32_t k, int32_t f1, int32_t f2) override {
+    log << QStringLiteral("functions %1 %2 %3").arg(k).arg(f1).arg(f2);
+  }
+  void ravon(const RavonOptions& o) override {
+    log << QStringLiteral("ravon %1%2%3%4")
+               .arg(o.noLfe)
+               .arg(o.noCenter)
+               .arg(o.noRear)
+               .arg(o.twoInputs71);
+  }
+  QStringList log;
+};
+
+} // namespace
+
+class SetupFileReaderTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void files_data() {
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases().size(); ++i) QTest::newRow(cases()[i].name) << int(i);
+  }
+  void files() {
+    QFETCH(int, index);
+    const ReaderCase& c = cases()[size_t(index)];
+    EditorsRig rig;
+    rig.link.midi7d.dorvimute.fill(9);
+    rig.link.midi7d.dorvigain.fill(9);
+    rig.link.midi7d.maintrim.fill(9);
+    rig.main->cueroute = hex("aabbccddeeff");
+    c.before(rig);
+    rig.clearSends();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("case.qzt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(c.file);
+    f.close();
+    QVERIFY(rig.editors->setupFile.Fileload1(path));
+    QCOMPARE(rig.traffic.sent.size(), 0); // a load sends nothing
+    c.check(rig);
+    QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
+  // The walk itself: the order of what it hands on, the key index, the
+  // Ravon words in any case and the end of a names section at the file's end.
+  void walk() {
+    Recorder r;
+    readSetupFile("[KZM-1]\n 3 \t-2\n[Ravon]\nNoLFE  2X71\n[KZM-1 Keys]\n1\t2\n[Input Names]\na\tb",
+                  r);
+    QCOMPARE(r.log, QStringList({"type 3 -2 ", "ravon 1001", "functions 0 1 2", "begin 1",
+                                 "line 1 a\tb", "end 1"}));
+  }
+};
+KZM1_TEST(SetupFileReaderTest)
+#include "setup_file_reader_test.moc"
