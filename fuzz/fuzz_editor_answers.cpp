@@ -1,7 +1,8 @@
 // Feeds arbitrary 0x7D answers to the main window with its editors installed:
 // the key-function names, the key block, every name answer, the default
 // formats, the routing, the input trims and the Ravon and Lumex set-ups. No
-// answer may fail, whatever it holds; the key-function list keeps its size.
+// answer may fail, whatever it holds; the key-function list keeps its size,
+// and the Lumex set-up holds only values the 0x2F message can carry back.
 //
 // Input: a sequence of records, each a command byte, a length byte and that
 // many payload bytes (cut short at the end of the input). The first byte
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     window->link.midi7d.parsemidi7d(kzm1::SysexMessage(kzm1::frame7d(command, payload)));
     check(main.user8array.size() == 101);
     check(main.lumexupdate == false);
+    check(main.elumex < 0x80 && main.flumex <= 3 && main.speakformat < 0x80);
   }
   check(window->dialogs.messages.isEmpty());
   return 0;

@@ -1,9 +1,14 @@
-// Feeds arbitrary bytes to the settings reader and the text helpers. The
-// reader must take any file; what it read must survive a save and a re-read
-// unchanged; the line codec must round-trip any byte string and never write a
-// line end of its own. A put into a full table says so in one box (through
-// the dialog seam: no real box opens).
+// Feeds arbitrary bytes to the settings reader, the text helpers and the
+// readers of stored cue and automatic set-up presets. The reader must take
+// any file; what it read must survive a save and a re-read unchanged; the
+// line codec must round-trip any byte string and never write a line end of
+// its own; a preset value reads back only as the bytes it was written from.
+// A put into a full table says so in one box (through the dialog seam: no
+// real box opens).
 
+#include "editors/cues_editor.h"
+#include "editors/preset_value.h"
+#include "foundation/bytes.h"
 #include "foundation/config.h"
 #include "foundation/qzsr.h"
 #include "fuzz_app.h"
@@ -78,6 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(!line.contains('\n') && !line.contains('\r'));
   check(config::decodeLine(line) == bytes);
   (void)config::decodeLine(bytes);
+
+  // Stored presets: what reads back is exactly what the value spells.
+  for (qsizetype count : {6, 7}) {
+    if (const auto preset = kzm1::presetBytes(bytes, count)) {
+      check(preset->size() == count);
+      check(kzm1::equalsNoCase(kzm1::presetText(*preset), bytes));
+    }
+  }
+  if (const auto routing = kzm1::cuePreset(bytes))
+    check(kzm1::routingBytes(kzm1::routingKeys(*routing)) == *routing);
 
   // The text helpers.
   walk(bytes, [](QByteArray& s) { qzsr::splittab(s); });

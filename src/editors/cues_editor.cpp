@@ -1,18 +1,31 @@
 #include "editors/cues_editor.h"
 
+#include "editors/cuesbox.h"
+#include "editors/preset_value.h"
+#include "form/check_box.h"
+#include "foundation/bytes.h"
+#include "foundation/config.h"
+#include "foundation/dialogs.h"
+#include "foundation/error_policy.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
 #include "link/sysex_message.h"
+
+#include <algorithm>
 
 namespace kzm1 {
 
 namespace {
 
 constexpr int kRouting = 6;
+constexpr int kColumns = 6;
+constexpr uint8_t kKeyBits = 0x3F;
 // The routing: asked for with 0x31, answered with 0x44, sent with 0x32.
 constexpr uint8_t kRoutingRequest = 0x31;
 constexpr uint8_t kRoutingAnswer = 0x44;
 constexpr uint8_t kRoutingCommand = 0x32;
+// The column that carries cue input 3.
+constexpr int kCue3Column = 3;
 
 // Column 1 of a list row, empty for a row the list lacks (a set-up file may
 // have left fewer rows than the page names).
@@ -22,8 +35,38 @@ QString nameIn(const qzlistbox* list, int row) {
 
 } // namespace
 
+QByteArray routingBytes(const CueKeys& lit) {
+  QByteArray bytes(kRouting, '\0');
+  for (int r = 0; r < kRouting; ++r) {
+    uint8_t b = 0;
+    for (int c = kColumns - 1; c >= 0; --c) b = uint8_t(b << 1 | (lit[r][c] ? 1 : 0));
+    bytes[r] = char(b);
+  }
+  return bytes;
+}
+
+CueKeys routingKeys(const QByteArray& routing) {
+  CueKeys lit{};
+  for (int r = 0; r < kRouting && r < routing.size(); ++r)
+    for (int c = 0; c < kColumns; ++c) lit[r][c] = (uint8_t(routing[r]) >> c) & 1;
+  return lit;
+}
+
+std::optional<QByteArray> cuePreset(const QByteArray& stored) {
+  std::optional<QByteArray> routing = presetBytes(stored, kRouting);
+  if (routing &&
+      std::any_of(routing->begin(), routing->end(), [](char b) { return uint8_t(b) > kKeyBits; }))
+    return std::nullopt;
+  return routing;
+}
+
 void CuesEditor::install() {
   onAnswer(kRoutingAnswer, [this](const SysexMessage& m) { s2cues(m.payload()); });
+  for (int r = 0; r < kRouting; ++r)
+    onIndexed((QByteArray(kRows[r]) + "_action").constData(),
+              [this, r](int32_t column) { press(r, column); });
+  onIndexed("kcues_action", [this](int32_t slot) { kcues_action(slot); });
+  onIndexed("kcues_rightclick", [this](int32_t slot) { kcues_rightclick(slot); });
 }
 
 void CuesEditor::shown() {
@@ -31,7 +74,12 @@ void CuesEditor::shown() {
   link_.midi7d.cmd7d(kRoutingRequest);
 }
 
-void CuesEditor::ksend() { link_.midi7d.midistring7d(main_.s_cues, kRoutingCommand); }
+void CuesEditor::ksend() { sendRouting(main_.s_cues); }
+
+// The page's sends keep whatever send label the link holds.
+void CuesEditor::sendRouting(const QByteArray& routing) {
+  link_.midi7d.midistring7d(routing, kRoutingCommand);
+}
 
 qzkey* CuesEditor::key(const char* row, int member) const { return find<qzkey>(row, member); }
 
@@ -58,7 +106,7 @@ void CuesEditor::Setcuenames() {
     if (qzkey* label = find<qzkey>("ql", r)) label->setcaption(nameIn(cues, r));
   if (cues && cues->listCount() == 5)
     if (qzkey* label = find<qzkey>("ql", 4)) label->setcaption(nameIn(cues, 4));
-  for (int c = 0; c < 6; ++c) {
+  for (int c = 0; c < kColumns; ++c) {
     if (qzkey* k = key("slsin", c)) form.setTop(k, 60);
     for (int r = 0; r < 5; ++r)
       if (qzkey* k = key(kRows[r], c)) form.setTop(k, 110 + 50 * r); // level with its row label
@@ -67,7 +115,7 @@ void CuesEditor::Setcuenames() {
   for (int i = 0; i < 3; ++i) Setcuename(nameIn(qin, i), i + 1);
   Setcuename(QStringLiteral("T/B 1"), 4);
   Setcuename(QStringLiteral("T/B 2"), 5);
-  for (int c = 0; c < 6; ++c)
+  for (int c = 0; c < kColumns; ++c)
     if (qzkey* k = key("slsin", c)) k->setcaption(nameIn(input, c));
 }
 
@@ -76,13 +124,65 @@ void CuesEditor::Setcuename(const QString& caption, int column) {
     if (qzkey* k = key(kRows[r], column)) k->setcaption(caption);
 }
 
+void CuesEditor::Setcues() {
+  CueKeys lit{};
+  for (int r = 0; r < kRouting; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      if (const qzkey* k = key(kRows[r], c)) lit[r][c] = k->lit;
+  main_.s_cues = main_.cueroute = routingBytes(lit);
+}
+
 void CuesEditor::s2cues(const QByteArray& routing) {
   if (routing.size() != kRouting) return;
   if (main_.kstate > 2) advanceKstate();
+  // cueroute keeps the bytes as they came; the page's own routing is what
+  // the keys can show.
   main_.cueroute = routing;
+  const CueKeys lit = routingKeys(routing);
   for (int r = 0; r < kRouting; ++r)
-    for (int c = 0; c < 6; ++c)
-      if (qzkey* k = key(kRows[r], c)) k->setlit((uint8_t(routing[r]) >> c) & 1);
+    for (int c = 0; c < kColumns; ++c)
+      if (qzkey* k = key(kRows[r], c)) k->setlit(lit[r][c]);
+  main_.s_cues = routingBytes(lit);
+}
+
+void CuesEditor::press(int row, int column) {
+  qzkey* k = key(at(kRows, row), column);
+  if (!k) return;
+  const CheckBox* twoInputs = find<CheckBox>("cb2x71");
+  if (row < kRefusingRows && column == kCue3Column && twoInputs && twoInputs->value()) {
+    k->setlit(false);
+    dialogs::messageBox(QStringLiteral("No Cue 3 input When configured for 2x7.1 inputs"));
+  } else {
+    k->Togglelit();
+  }
+  Setcues();
+  sendRouting(main_.s_cues);
+}
+
+void CuesEditor::kcues_action(int32_t slot) {
+  qzkey* pressed = key("kcues", slot);
+  for (int i = 0; i < kPresets; ++i)
+    if (qzkey* k = key("kcues", i)) k->setlit(k == pressed);
+  const std::optional<QByteArray> routing = cuePreset(config::getstring(presetKey("cues", slot)));
+  if (!routing) {
+    dialogs::messageBox(QStringLiteral("Not Found"));
+    return;
+  }
+  s2cues(*routing);
+  sendRouting(*routing);
+}
+
+void CuesEditor::kcues_rightclick(int32_t slot) {
+  const qzkey* k = key("kcues", slot);
+  cuesbox box(nameDialogOwner_, &main_);
+  box.setfauto(0, slot, k ? k->caption : QString());
+  dialogs::execDialog(box);
+}
+
+void CuesEditor::Updcueskey(int32_t slot, const QString& name) {
+  if (qzkey* k = key("kcues", slot)) k->setcaption(name);
+  config::putstring(presetKey("cues", slot), presetText(main_.s_cues));
+  config::putstring(presetKey("cuelabel", slot), toBytes(name));
 }
 
 } // namespace kzm1

@@ -58,6 +58,7 @@ public:
   void Sendnames() override { names.Sendnames(); }
   void initlbcues() override { cues.initlbcues(); }
   void savepreset1() override { presets.savepreset1(); }
+  void Setautolabels() override { autoSetup.Setautolabels(); }
   void init_automute() override { autoSetup.init_automute(); }
   void updcalpage() override { cal.updcalpage(); }
   void Cmd2lumex() override { lumex.Cmd2lumex(); }

@@ -48,6 +48,14 @@ protected:
         QString::fromLatin1(method),
         std::function<void(QObject*)>([handler](QObject*) { handler(); }));
   }
+  // Registers a window method of an array's members that needs only the
+  // index of the member that raised it.
+  template <class F> void onIndexed(const char* method, F handler) {
+    onMethod(method, [handler](QObject* sender, const QVariantList&) {
+      handler(controlIndex(sender));
+      return QVariant();
+    });
+  }
   // Registers a window method that reads its sender or arguments or answers.
   void onMethod(const char* method, MethodRegistry::Method handler) {
     registrations_ << main_.methods().add(QString::fromLatin1(method), std::move(handler));

@@ -8,9 +8,10 @@
 // takes the first free pair, and a delete moves the later pairs down. Keys
 // compare without letter case; values are compared exactly.
 //
-// Bytes 10 and 13 and the backslash are written as \n, \r and \\ (the cue and
-// automatic set-up presets are stored as raw bytes); every other byte is
-// written as it is, and a reader decodes only these three pairs.
+// Bytes 10 and 13 and the backslash are written as \n, \r and \\; every other
+// byte is written as it is, and a reader decodes only these three pairs. (The
+// cue and automatic set-up presets are stored as upper-case hex digits, two
+// per byte, so no value of theirs needs an escape.)
 //
 // No error leaves the store. A file that is there but cannot be read is said
 // once and never written in that run (its settings stay for the next one);

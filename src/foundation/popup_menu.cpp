@@ -8,8 +8,11 @@
 namespace kzm1 {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
-  connect(this, &QComboBox::activated, this,
-          [this](int row) { guarded([&] { setListIndex(row); }); });
+  connect(this, &QComboBox::activated, this, [this](int row) {
+    userChoice_ = true;
+    guarded([&] { setListIndex(row); });
+    userChoice_ = false;
+  });
 }
 
 void PopupMenu::setListIndex(int index) {

@@ -4,7 +4,8 @@
 // sets it, and every such change, by user or by code, raises the Change
 // event (onChange). Filling and emptying the list raise nothing and select
 // nothing: QComboBox selects row 0 by itself on the first addItem and emits on
-// clear(), which this wrapper hides.
+// clear(), which this wrapper hides. A handler that must act on the user's
+// pick alone (Qt's activated) asks userChoice() while Change runs.
 
 #include "foundation/control.h"
 
@@ -31,6 +32,9 @@ public:
   int listCount() const { return count(); }
   QString list(int row) const; // throws std::out_of_range outside the rows
   QString text() const;        // the selected row's text, or empty
+  // True while the change being reported is the user's pick, false for a
+  // selection made by code.
+  bool userChoice() const { return userChoice_; }
 
 protected:
   // Called after every change of the selection; raises Change.
@@ -40,6 +44,7 @@ private:
   void showSelection();
 
   int listIndex_ = -1;
+  bool userChoice_ = false;
 };
 
 } // namespace kzm1

@@ -35,6 +35,9 @@ public:
   // A preset save waiting for the end of a read.
   virtual void savepreset1() = 0;
 
+  // The Auto page's preset keys take the names stored with their presets
+  // (the window's Open).
+  virtual void Setautolabels() = 0;
   // The end of a read and the Lumex countdown.
   virtual void init_automute() = 0;
   virtual void updcalpage() = 0;

@@ -177,6 +177,7 @@ void Main::Event_Open() {
   editors().inituser();
   defaultheight = contentSize().height();
   for (int32_t i = 0; i < 18; ++i) editors().puserSetlist(i);
+  editors().Setautolabels();
   editors().init_automute();
   setWindowTitle(QStringLiteral("KZM-1v5 build-") + QString::number(App::NonReleaseVersion));
 

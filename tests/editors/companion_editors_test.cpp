@@ -77,18 +77,29 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent, QByteArrayList());
   }
 
-  // The Lumex set-up answer: each field the answer holds, nothing more.
+  // The Lumex set-up answer: taken whole or not at all. A short answer, or
+  // a link, configuration or format that could not go back out in a 0x2F
+  // payload (or a configuration the pop-up lacks), changes nothing.
   void lumexAnswer_data() {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QByteArray>("fields"); // elumex, flumex, speakformat
-    QTest::newRow("whole") << hex("010309050a") << hex("010309");
-    QTest::newRow("long") << hex("00020605050505") << hex("000206");
-    QTest::newRow("short") << hex("01") << hex("017777");
-    QTest::newRow("empty") << QByteArray() << hex("777777");
+    QTest::addColumn<QByteArray>("masks");  // the outputs not muted, as sent
+    QTest::newRow("whole") << hex("010309050a") << hex("010309") << hex("050a");
+    QTest::newRow("long") << hex("00020605050505") << hex("000206") << hex("0505");
+    QTest::newRow("odd link and format") << hex("7f00070f0f") << hex("7f0007") << hex("0f0f");
+    // Refused answers would mute every output if they were taken.
+    QTest::newRow("four bytes") << hex("01030900") << hex("777777") << hex("0f0f");
+    QTest::newRow("short") << hex("01") << hex("777777") << hex("0f0f");
+    QTest::newRow("empty") << QByteArray() << hex("777777") << hex("0f0f");
+    QTest::newRow("link 0x80") << hex("8003090000") << hex("777777") << hex("0f0f");
+    QTest::newRow("format 0xf0") << hex("0003f00000") << hex("777777") << hex("0f0f");
+    QTest::newRow("configuration 4") << hex("0004090000") << hex("777777") << hex("0f0f");
+    QTest::newRow("configuration 0x83") << hex("0083090000") << hex("777777") << hex("0f0f");
   }
   void lumexAnswer() {
     QFETCH(QByteArray, payload);
     QFETCH(QByteArray, fields);
+    QFETCH(QByteArray, masks);
     EditorsRig rig;
     rig.main->elumex = rig.main->flumex = rig.main->speakformat = 0x77;
     rig.main->kstate = 5;
@@ -96,8 +107,10 @@ private Q_SLOTS:
     const char got[3] = {char(rig.main->elumex), char(rig.main->flumex),
                          char(rig.main->speakformat)};
     QCOMPARE(QByteArray(got, 3), fields);
+    QCOMPARE(rig.editors->lumex.setup().mid(3, 2), masks);
     QCOMPARE(rig.main->lumexupdate, false);
     QCOMPARE(rig.main->kstate, 5);
+    QCOMPARE(rig.traffic.sent, QByteArrayList());
   }
 
   // The set-up goes out whole; while controls are being filled, not at all.

@@ -13,8 +13,10 @@
 #include "support/dialog_recorder.h"
 #include "support/scripted_midi_device.h"
 
+#include <QBuffer>
 #include <QByteArrayList>
 #include <QStringList>
+#include <QTest>
 
 namespace kzm1test {
 
@@ -56,6 +58,20 @@ struct FreshSettings {
   FreshSettings() { kzm1::config::resetForTests(); }
   ~FreshSettings() { kzm1::config::resetForTests(); }
 };
+
+// A plain click inside a key (or any control).
+inline void clickKey(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+// The settings file as the last run saved it (config::fileContent()), read
+// into the store: what the next run starts from.
+inline void restoreSettings(QByteArray file) {
+  kzm1::config::resetForTests();
+  QBuffer in(&file);
+  in.open(QIODevice::ReadOnly);
+  kzm1::config::readTable(in);
+}
 
 struct EditorsRig {
   ScopedDialogRecorder dialogs;

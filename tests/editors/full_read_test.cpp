@@ -2,9 +2,11 @@
 // the real editors: the key-function names, the key block and every name
 // answer land in the pages; "Update KZM-1" sends the keys, the names (7-bit)
 // and the unit image back, the bank key and the default-format chooser reach
-// the unit; and a preset save at the end of the read writes what was read
-// into the slot's set-up file. The read itself (its requests, texts and the
-// unit image) is the shell's end-to-end test (load_sequence_test).
+// the unit; the Cues and Auto pages show the unit's routing and table and
+// send their edits, which a later upload keeps; and a preset save at the end
+// of the read writes what was read into the slot's set-up file. The read
+// itself (its requests, texts and the unit image) is the shell's end-to-end
+// test (load_sequence_test).
 
 #include "editors_fixture.h"
 #include "form/bevel_button.h"
@@ -13,7 +15,7 @@
 #include "form/push_button.h"
 #include "form/tab_panel.h"
 #include "form/text_field.h"
-#include "foundation/qzkey.h"
+#include "foundation/qzkey3.h"
 #include "shell/messw.h"
 #include "support/pointer_stub.h"
 #include "support/simulated_unit.h"
@@ -193,6 +195,44 @@ private Q_SLOTS:
     Q_EMIT chooser->pop()->activated(7);
     chooser->kassign()->click();
     QCOMPARE(r.unit.setup.defaultFormats, hex("000709"));
+    QCOMPARE(rig.link.midiio().errorcounter(), 0);
+    QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
+  // After a read the Cues and Auto pages show what the unit holds; a press and
+  // a click there reach the unit at once, and a later upload carries the
+  // pressed routing, not the one read.
+  void cuesAndAutoAfterRead() {
+    ReadRig r;
+    EditorsRig& rig = r.rig;
+    r.runRead();
+    UnitSetup& s = r.unit.setup;
+    rig.main->TabPanel1()->setValue(Main::kCues);
+    r.tick();
+    for (int row = 0; row < 6; ++row)
+      for (int c = 0; c < 6; ++c)
+        QCOMPARE(rig.get<qzkey>(CuesEditor::kRows[row], c)->lit, bool((s.cues[row] >> c) & 1));
+    clickKey(rig.get<qzkey>("q2", 5));
+    const QByteArray pressed = hex("030529112106");
+    QCOMPARE(s.cues, pressed);
+
+    rig.main->TabPanel1()->setValue(Main::kAuto);
+    const QByteArray table = s.autosetup;
+    for (int c = 0; c < 6; ++c) {
+      QCOMPARE(rig.get<qzkey3>(AutoEditor::kColumns[c], 0)->lit, bool((table[0] >> c) & 1));
+      QCOMPARE(rig.get<qzkey3>(AutoEditor::kColumns[c], 3)->state3,
+               (uint8_t(table[c + 1]) >> 4) & 3);
+    }
+    // Play of Int T/B, none in the unit's table, to "Mute".
+    QCOMPARE(uint8_t(table[5]) & 3, 0);
+    clickKey(rig.get<qzkey3>("kinttb", 1));
+    QCOMPARE(s.autosetup.left(7), table.left(5) + char(table[5] | 1) + table[6]);
+
+    s.cues = hex("000000000000");
+    rig.main->TabPanel1()->setValue(Main::kUserKeys);
+    rig.get<PushButton>("PushButton2")->click();
+    for (int t = 0; t < 400 && rig.link.midi7d.sendflag != 0; ++t) r.tick();
+    QCOMPARE(s.cues, pressed);
     QCOMPARE(rig.link.midiio().errorcounter(), 0);
     QCOMPARE(rig.dialogs->messages, QStringList());
   }

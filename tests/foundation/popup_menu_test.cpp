@@ -8,12 +8,14 @@ class PopupMenuTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   // Change comes for every change of the selection by user or code, never
-  // for filling or emptying.
+  // for filling or emptying; only the user's pick reports as a user choice.
   void changeEvents() {
     kzm1::PopupMenu popup;
     int changes = 0;
+    QList<bool> byUser;
     popup.setEventHandler(QStringLiteral("Change"), [&](const QVariantList&) {
       ++changes;
+      byUser << popup.userChoice();
       return QVariant();
     });
     popup.addRow(QStringLiteral("Default"));
@@ -34,6 +36,8 @@ private Q_SLOTS:
     QCOMPARE(popup.listIndex(), -1);
     QCOMPARE(popup.text(), QString());
     QCOMPARE(changes, 2);
+    QCOMPARE(byUser, QList<bool>({false, true}));
+    QCOMPARE(popup.userChoice(), false);
   }
 
   void outOfRange() {

@@ -80,7 +80,8 @@ private Q_SLOTS:
              << "Clearuser8"
              << "inituser";
     for (int i = 0; i < 18; ++i) expected << QStringLiteral("Setlist %1").arg(i);
-    expected << "init_automute";
+    expected << "Setautolabels"
+             << "init_automute";
     QCOMPARE(rig.editors.calls, expected);
     QCOMPARE(kzm1::config::getint("vortaflag"), -1);
 
@@ -244,21 +245,38 @@ private Q_SLOTS:
     QCOMPARE(rig.main->contentSize(), content);
   }
 
-  // Poll turns every 21st tick: meter data on the Meters page, nothing on
-  // the Ravon page, upload steps elsewhere.
+  // Poll turns every 21st tick: meter data on the Meters page, on the Ravon
+  // page the GPIO states while "Show Test" is ticked and nothing otherwise
+  // (and no upload step on either), upload steps elsewhere.
+  void pollTurns_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<QStringList>("sent");
+    const QStringList none;
+    QTest::newRow("Meters") << int(Main::kMeters) << false
+                            << QStringList{"1 7D 30", "22 7D 30", "43 7D 30"};
+    QTest::newRow("Ravon") << int(Main::kRavon) << false << none;
+    QTest::newRow("Ravon, Show Test")
+        << int(Main::kRavon) << true << QStringList{"1 7E 14", "22 7E 14", "43 7E 14"};
+    QTest::newRow("Help, Show Test") << int(Main::kHelp) << true << none;
+  }
   void pollTurns() {
+    QFETCH(int, page);
+    QFETCH(bool, test);
+    QFETCH(QStringList, sent);
     ShellRig rig;
     rig.open();
     rig.main->kstatedone = true; // no read
-    rig.page(Main::kMeters);
+    rig.main->find<kzm1::CheckBox>(QStringLiteral("cbtest"))->setValue(test);
+    rig.page(page);
     rig.link->midi7d.timer7d = 0;
-    QStringList sent;
+    QStringList got;
     for (int t = 1; t <= 43; ++t) {
       const qsizetype before = rig.sentCount();
       rig.tick();
-      for (const QString& m : rig.sent(before)) sent << QStringLiteral("%1 %2").arg(t).arg(m);
+      for (const QString& m : rig.sent(before)) got << QStringLiteral("%1 %2").arg(t).arg(m);
     }
-    QCOMPARE(sent, QStringList({"1 7D 30", "22 7D 30", "43 7D 30"}));
+    QCOMPARE(got, sent);
   }
 
   // While a message box is open the window's timer waits, so no load step

@@ -55,6 +55,9 @@ public:
   void savepreset1() override {
     note("savepreset1", [this] { behind->savepreset1(); });
   }
+  void Setautolabels() override {
+    note("Setautolabels", [this] { behind->Setautolabels(); });
+  }
   void init_automute() override {
     note("init_automute", [this] { behind->init_automute(); });
   }

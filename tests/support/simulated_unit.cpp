@@ -65,6 +65,7 @@ UnitSetup UnitSetup::sample() {
   s.inputTrims = series(14, [](int i) { return 10 + i % 5; });
   s.ravon = bytes({0x05});
   s.lumex = bytes({1, 2, 3, 0x0F, 0x0A});
+  s.gpio = bytes({0x05, 0xA3});
   s.meters = series(8, [](int i) { return i * 4; });
   // Values above 0x7F, so that the 7-bit packing matters.
   s.autosetup = series(32, [](int i) { return (i * 37 + 3) & 0xFF; });
@@ -166,6 +167,8 @@ void SimulatedUnit::answer(const Request& r) {
       return reply7e(r.command, 0x43, setup.address);
     case 0x35:
       return reply7e(r.command, 0x35, setup.autosetup);
+    case 0x14: // the GPIO states come as the 0x7D report 0x45
+      return send(frame7d(0x45, setup.gpio));
     default:
       return apply(r);
     }
@@ -257,6 +260,7 @@ void SimulatedUnit::apply(const Request& r) {
   if (r.id == 0x7E) {
     if (r.command == 0x36) put(setup.autosetup, 0, p);
     if (r.command == 0x37) put(setup.autosetup, 16, p);
+    if (r.command == 0x0A) put(setup.gpio, 0, p.left(1));
     return;
   }
   switch (r.command) {
@@ -316,6 +320,9 @@ void SimulatedUnit::apply(const Request& r) {
     break;
   case 0x2E:
     setup.ravon = p;
+    break;
+  case 0x2F:
+    setup.lumex = p.left(5);
     break;
   default:
     break;

@@ -46,8 +46,9 @@ struct UnitSetup {
   QByteArray configu;        // 0x38: 32 bytes
   QByteArray defaultFormats; // 0x4B: 3 bytes; taken from 0x4A
   QByteArray inputTrims;     // 14 bytes; 0x4D answers the first 13
-  QByteArray ravon;          // 0x2C: 1 byte
-  QByteArray lumex;          // 0x2D: 5 bytes
+  QByteArray ravon;          // 0x2C: 1 byte; taken from 0x2E
+  QByteArray lumex;          // 0x2D: 5 bytes; taken from 0x2F (its first 5)
+  QByteArray gpio;           // 0x45 (to 0x7E 0x14): outputs, inputs; 0x7E 0x0A sets byte 0
   QByteArray meters;         // 0x40: 8 bytes (answer to 0x30)
   QByteArray autosetup;      // 0x7E 0x35: 32 bytes
   QByteArray revision;       // 0x7E 0x21: 6 or 10 bytes

@@ -3,53 +3,8 @@
 namespace kzm1test {
 
 const QStringList& unimplementedMethods() {
-  static const QStringList names{
-      // Cues.
-      "sls_action",
-      "slsin_action",
-      "hp_action",
-      "q1_action",
-      "q2_action",
-      "q3_action",
-      "kcues_action",
-      "kcues_rightclick",
-      // Auto.
-      "kauto_action",
-      "kauto_rightclick",
-      "kname_open1",
-      "kname_action",
-      "klb1_open1",
-      "klb1_change",
-      "klb2_open1",
-      "klb2_change",
-      "ksls_open1",
-      "ksls_change",
-      "kmain_open1",
-      "kmain_change",
-      "kinttb_open1",
-      "kinttb_change",
-      "kexttb_open1",
-      "kexttb_change",
-      // Ravon.
-      "cbNoLFE_Action",
-      "cbnocenter_Action",
-      "cbnorear_Action",
-      "cb2x71_Action",
-      "kreadravon_Action",
-      "led_action",
-      "led_open1",
-      "led2_open1",
-      // Lumex.
-      "lb_lumex_Open",
-      "lb_lumex_CellClick",
-      "klumexfmt_open1",
-      "klumexfmt_action",
-      "klumexsw_open1",
-      "klumexsw_action",
-      "pulumex_Change",
-      "krearsw_action",
-      "BevelButton10_Action",
-  };
+  // Every method the designs wire is registered: the list is empty.
+  static const QStringList names;
   return names;
 }
 
