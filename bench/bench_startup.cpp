@@ -11,8 +11,10 @@
 // all 329 controls created and opened at start (nothing is made on first
 // use). Both children pay the process start, Qt's start and the font
 // database; the program's share is mostly Qt's own widget work (the item
-// views of its lists and logs, the showing of its windows) and the controls'
-// Opens (docs/architecture.md, "Performance").
+// views of its lists and logs, about a quarter of it; the showing of its
+// windows) and the controls' Opens (docs/architecture.md, "Performance").
+// Measured at 1.52 to 1.56 on the development machine, where a process
+// start and a page fault cost more than on bare metal.
 
 #include "editors/program.h"
 
