@@ -6,8 +6,15 @@
 // file. A child writes one byte to a pipe from its first event-loop turn and
 // quits; the time is taken from just before the spawn to that byte.
 //
-// Counters: median milliseconds of each and their ratio (the program must
-// stay within 2x of the bare one).
+// Counters: median milliseconds of each and their ratio. The bar: the median
+// ratio of three runs of this benchmark at most 1.5 on a quiet machine, with
+// all 329 controls created and opened at start (nothing is made on first
+// use). Both children pay the process start, Qt's start and the font
+// database; the program's share is mostly Qt's own widget work (the item
+// views of its lists and logs, about a quarter of it; the showing of its
+// windows) and the controls' Opens (docs/architecture.md, "Performance").
+// Measured at 1.52 to 1.56 on the development machine, where a process
+// start and a page fault cost more than on bare metal.
 
 #include "editors/program.h"
 

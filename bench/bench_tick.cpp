@@ -2,15 +2,13 @@
 // Meters: the load sequence idle, no upload, no Lumex change. The window is
 // the real one, opened on a link without MIDI ports.
 
+#include "bench_app.h"
 #include "editors/assembly.h"
 #include "form/tab_panel.h"
 #include "shell/main_window.h"
 #include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 
-#include <QApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,14 +32,4 @@ BENCHMARK(BM_IdleTick)
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kzm1bench::runWindowBenchmarks(argc, argv); }

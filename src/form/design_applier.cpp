@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <stdexcept>
 #include <string>
@@ -110,7 +112,12 @@ void applyTextField(QLineEdit* f, const ControlDesign& d) {
 
 void applyTextArea(QTextEdit* a, const ControlDesign& d) {
   a->setPlainText(designLines(d.text));
-  a->setAlignment(fieldAlignment(d.alignment));
+  // The first paragraph's alignment, as QTextEdit::setAlignment gives it, but
+  // without laying the text out there and then: Qt lays it out for the
+  // control's width when it is shown or resized.
+  QTextBlockFormat format;
+  format.setAlignment(fieldAlignment(d.alignment));
+  QTextCursor(a->document()).mergeBlockFormat(format);
   if (!d.border) a->setFrameShape(QFrame::NoFrame);
   a->setReadOnly(d.readOnly);
   setTextColor(a, QPalette::Text, d.textColor);

@@ -150,10 +150,11 @@ void Form::wire(QObject* o, const ControlDesign& d) {
   if (!source) fail(d, QStringLiteral("raises no events"));
   for (const char* e : d.events) {
     const QString event = QString::fromLatin1(e);
-    source->setEventHandler(event,
-                            [this, o, method = methodName(d, event)](const QVariantList& args) {
-                              return methods_.call(method, o, args);
-                            });
+    // The registry's key spelling, so that no call has to make it.
+    source->setEventHandler(
+        event, [this, o, method = methodName(d, event).toLower()](const QVariantList& args) {
+          return methods_.call(method, o, args);
+        });
   }
 }
 

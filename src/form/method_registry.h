@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 namespace kzm1 {
 
@@ -43,7 +44,9 @@ public:
   QStringList names() const;
 
 private:
-  QHash<QString, Method> methods_; // keyed by the lower-case name
+  // Keyed by the lower-case name; a running method is held by its shared
+  // pointer, as it may register or remove others.
+  QHash<QString, std::shared_ptr<const Method>> methods_;
 };
 
 } // namespace kzm1

@@ -1,6 +1,7 @@
 #include "foundation/app.h"
 
 #include "foundation/config.h"
+#include "foundation/deferred_icon_style.h"
 #include "foundation/error_policy.h"
 #include "foundation/file_types1.h"
 #include "foundation/menu_bar1.h"
@@ -39,6 +40,7 @@ MenuBar1* App::menuBar() const { return MenuBar1::instance(); }
 
 std::unique_ptr<App> startUp(const std::function<void()>& createMainWindow, bool settingsFile) {
   FileTypes1::Initialize();
+  DeferredIconStyle::install();
   auto app = std::make_unique<App>();
   app->menuBar();
   MenuRouter::instance().setAppHandler(QStringLiteral("Helppdf"),

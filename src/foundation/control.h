@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace kzm1 {
@@ -44,7 +45,13 @@ public:
   QVariant raiseEvent(const QString& event, const QVariantList& args = {});
 
 private:
-  std::vector<std::pair<QString, Handler>> handlers_; // few per control: a list beats a map
+  // The place of `event` in handlers_, or -1. An exact spelling is looked
+  // for first: events are raised by the names they were wired with.
+  qsizetype indexOf(const QString& event) const;
+
+  // Few per control: a list beats a map. A raised handler is held by a
+  // shared pointer while it runs, as it may rewire this control.
+  std::vector<std::pair<QString, std::shared_ptr<const Handler>>> handlers_;
 };
 
 // A control that does something of its own when its window opens.

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -71,8 +70,11 @@ QString itemText(const QStandardItem* item) { return item ? item->text() : QStri
 } // namespace
 
 ListBox::ListBox(QWidget* parent)
-    : QTableView(parent), model_(new QStandardItemModel(0, 0, this)),
+    : QTableView(parent), model_(new QStandardItemModel(0, 1, this)),
       types_(kMaxColumns, ColumnType::Plain), alignments_(kMaxColumns, Qt::AlignLeft) {
+  // The first column is there before the view takes the model, so the view
+  // lays out its headers once.
+  model_->setHeaderData(0, Qt::Horizontal, QString());
   setModel(model_);
   setItemDelegate(new CellDelegate(this));
   verticalHeader()->hide();
@@ -92,7 +94,6 @@ ListBox::ListBox(QWidget* parent)
   setWordWrap(false);
   setTabKeyNavigation(false);
   setShowGrid(false);
-  ensureModelColumns(1);
   // Selection changes that come by a path the list does not watch itself are
   // picked up once the event is over.
   connect(
@@ -175,8 +176,17 @@ void ListBox::setColumnWidths(const QString& widths) {
 void ListBox::applyColumnWidths() {
   if (applyingWidths_) return; // a scroll bar that comes or goes resizes the viewport
   applyingWidths_ = true;
-  QStringList entries = columnWidthsText_.split(QRegularExpression(QStringLiteral("[,\r\n]")));
-  if (columnWidthsText_.trimmed().isEmpty()) entries.clear();
+  // The entries between commas and line ends, empty ones included.
+  QStringList entries;
+  if (!columnWidthsText_.trimmed().isEmpty()) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= columnWidthsText_.size(); ++i)
+      if (i == columnWidthsText_.size() || columnWidthsText_[i] == u',' ||
+          columnWidthsText_[i] == u'\r' || columnWidthsText_[i] == u'\n') {
+        entries << columnWidthsText_.mid(start, i - start);
+        start = i + 1;
+      }
+  }
   const int available = viewport()->width();
   std::vector<double> stars(columnCount_, 0.0); // share weight, 0 for a fixed width
   std::vector<int> widths(columnCount_, 0);

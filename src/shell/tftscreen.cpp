@@ -81,6 +81,7 @@ void tftscreen::requestRepaint() {
 
 void tftscreen::setmetersize(int32_t s) {
   metersize = s;
+  cache_.clear();
   resize(std::max(S(480), 0), std::max(S(272), 0));
   requestRepaint();
 }

@@ -15,6 +15,7 @@
 // S(N) = (N * metersize) / 10 pixels, the product first.
 
 #include "foundation/control.h"
+#include "shell/screen_canvas.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,8 +27,6 @@
 class QPainter;
 
 namespace kzm1 {
-
-class ScreenCanvas;
 
 class tftscreen : public QWidget, public EventSource, public SelfOpening {
   Q_OBJECT
@@ -171,6 +170,8 @@ private:
 
   int repaintRequests_ = 0;
   TextTrace textTrace_;
+  // Pictures and text layouts kept between paints; dropped with a new size.
+  ScreenCache cache_;
 };
 
 } // namespace kzm1

@@ -49,9 +49,11 @@ int32_t tftscreen::metermark(int32_t j) const {
 }
 
 void tftscreen::Redraw(QPainter& painter) {
-  ScreenCanvas g(painter, &textTrace_);
+  ScreenCanvas g(painter, &textTrace_, &cache_);
+  // Black above and below the grey band that drawbg lays (each pixel once).
   g.setColor(kBlack);
-  g.fillRect(0, 0, width(), height());
+  g.fillRect(0, 0, width(), S(18));
+  g.fillRect(0, S(18) + S(222), width(), height() - S(18) - S(222));
   drawbg(g);
   drawmeterbacks(g);
   drawmeters(g);

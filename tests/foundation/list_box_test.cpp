@@ -121,6 +121,8 @@ private Q_SLOTS:
     QTest::newRow("percent, CR separated")
         << QStringLiteral("50%\r25%\r25%") << QList<int>{150, 75, 75};
     QTest::newRow("pixels and shares") << QStringLiteral("100,*,2*") << QList<int>{100, 66, 134};
+    QTest::newRow("LF separated, an empty entry shares")
+        << QStringLiteral("60\n\n40") << QList<int>{60, 200, 40};
     QTest::newRow("missing entries share") << QStringLiteral("60") << QList<int>{60, 120, 120};
     QTest::newRow("extra entries ignored")
         << QStringLiteral("10,20,30,40") << QList<int>{10, 20, 30};

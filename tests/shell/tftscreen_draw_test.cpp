@@ -9,6 +9,8 @@
 
 #include <QFontInfo>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace screentest;
 
@@ -533,6 +535,57 @@ private Q_SLOTS:
     QCOMPARE_PIXEL(img, 627, 160, kWhite);
     QCOMPARE_PIXEL(img, 628, 160, kBlack);
     QCOMPARE_PIXEL(img, 625, 160, kGrey);
+  }
+
+  // The kept pictures and layouts land where the direct drawing does, at
+  // most one colour step apart on a smoothed edge, on the first paint and on
+  // the next from what was kept; at a ratio whose pixels lie off the grid no
+  // picture is made.
+  void keptPicturesMatchTheDirectDrawing_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("ratio 1") << 1.0 << true;
+    QTest::newRow("ratio 2") << 2.0 << true;
+    QTest::newRow("ratio 1.5") << 1.5 << false;
+  }
+  void keptPicturesMatchTheDirectDrawing() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, pictures);
+    const auto paint = [ratio](kzm1::ScreenCache* cache) {
+      QImage image(QSize(240, 120) * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(kGrey);
+      QPainter painter(&image);
+      kzm1::ScreenCanvas g(painter, nullptr, cache);
+      g.setColor(kBlue);
+      g.fillRoundRect(3, 4, 51, 26, 7);
+      g.setColor(kWhite);
+      g.drawRoundRect(3, 4, 51, 26, 7);
+      g.setPenSize(2);
+      g.drawRoundRect(60, 4, 40, 30, 15);
+      g.setColor(kRed);
+      g.fillOval(110, 5, 9, 9);
+      g.setTextSize(14);
+      g.drawString(QStringLiteral("Clip"), 10, 60);
+      g.setColor(kBrightGreen);
+      g.setTextSize(70); // drawn as outlines
+      g.drawString(QStringLiteral("85"), 120, 110);
+      return image;
+    };
+    const QImage direct = paint(nullptr);
+    kzm1::ScreenCache cache;
+    const QImage first = paint(&cache);
+    QCOMPARE(cache.pictures() > 0, pictures);
+    const QImage again = paint(&cache);
+    QCOMPARE(again, first);
+    int apart = 0;
+    for (int y = 0; y < direct.height(); ++y)
+      for (int x = 0; x < direct.width(); ++x) {
+        const QRgb a = direct.pixel(x, y), b = first.pixel(x, y);
+        apart = std::max({apart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    QVERIFY2(apart <= 1, qPrintable(QStringLiteral("%1 steps apart").arg(apart)));
   }
 
   void fontAskedByName() {

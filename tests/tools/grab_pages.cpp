@@ -30,7 +30,6 @@
 #include "form/check_box.h"
 #include "form/tab_panel.h"
 #include "form/text_field.h"
-#include "foundation/config.h"
 #include "foundation/list_box.h"
 #include "foundation/popup_menu.h"
 #include "foundation/qzkey.h"
@@ -40,7 +39,7 @@
 #include "shell/main_window.h"
 #include "support/dialog_recorder.h"
 #include "support/pointer_stub.h"
-#include "support/simulated_unit.h"
+#include "support/simulated_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,21 +167,11 @@ int main(int argc, char** argv) {
   if (pages.isEmpty() && !anyExtra)
     for (int p = 0; p < 12; ++p) pages << p;
 
-  kzm1test::ScopedDialogRecorder dialogs;
-  kzm1test::ScriptedMidiDevice midi;
-  kzm1test::SimulatedUnit unit(midi);
-  kzm1::config::resetForTests();
-  kzm1::config::putstring("Minport", unit.portRow().toUtf8());
-  kzm1::config::putstring("Moutport", unit.portRow().toUtf8());
-  kzm1::Assembly assembly({.device = &midi, .settingsFile = false, .timers = false});
-  kzm1::Main& w = assembly.window();
-  kzm1::MidiIo& io = assembly.link().midiio();
-  const auto tick = [&] {
-    w.Timer1_Action();
-    io.miditimer1()->Action();
-  };
-  // The whole read, ticked and polled by hand.
-  for (int t = 0; t < 400 && (t < 2 || w.kstate != 0); ++t) tick();
+  kzm1test::SimulatedWindow sim;
+  kzm1::Assembly& assembly = sim.assembly();
+  kzm1::Main& w = sim.window();
+  const auto tick = [&] { sim.tick(); };
+  sim.read(); // the whole read, ticked and polled by hand
   if (test) w.find<kzm1::CheckBox>(QStringLiteral("cbtest"))->setValue(true);
   for (int p : pages) {
     w.TabPanel1()->setValue(p);

@@ -1,0 +1,82 @@
+// What a session does besides the start-up, on the window as the program
+// assembles it, with the simulated unit on the scripted MIDI peer:
+//
+// - BM_FullRead: a whole read of the unit's set-up with the unit answering
+//   each request at once, ticked and polled by hand (the 50 ms tick and the
+//   port window's poll). Counters per read: `ticks`, `steps` (how far
+//   `kstate` moved) and `ticks_without_step` (ticks on which it did not move;
+//   the unit answering at once, every tick must move the read on: 0).
+// - BM_SetupFileSave / BM_SetupFileLoad: the set-up that read left, written
+//   to a set-up file and loaded back from it.
+
+#include "bench_app.h"
+#include "editors/editors.h"
+#include "editors/setup_file_editor.h"
+#include "support/simulated_window.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void BM_FullRead(benchmark::State& state) {
+  kzm1test::SimulatedWindow sim;
+  kzm1::Main& w = sim.window();
+  sim.read(); // the read the opening armed
+  int64_t ticks = 0, steps = 0, idle = 0, reads = 0;
+  for (auto _ : state) {
+    // Armed as a page change arms it, with the user keys not yet read (the
+    // read then goes through every step, as the first one does).
+    w.kstatedone = false;
+    w.kstate = 1;
+    for (int t = 0; t < 400 && w.kstate != 0; ++t) {
+      const int32_t before = w.kstate;
+      sim.tick();
+      // The last step leaves `kstate` at 0.
+      const int32_t moved = w.kstate == 0 ? 1 : w.kstate - before;
+      ++ticks;
+      if (moved > 0)
+        steps += moved;
+      else
+        ++idle;
+    }
+    if (w.kstate != 0) {
+      state.SkipWithError("the read did not end");
+      return;
+    }
+    ++reads;
+  }
+  state.counters["ticks"] = double(ticks) / double(reads);
+  state.counters["steps"] = double(steps) / double(reads);
+  state.counters["ticks_without_step"] = double(idle) / double(reads);
+}
+BENCHMARK(BM_FullRead)->Unit(benchmark::kMillisecond);
+
+// The window after a read, and a file that holds its set-up.
+struct FileRig {
+  kzm1test::SimulatedWindow sim;
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("bench.qzt"));
+  kzm1::SetupFileEditor& editor = sim.assembly().editors().setupFile;
+  FileRig() { sim.read(); }
+};
+
+void BM_SetupFileSave(benchmark::State& state) {
+  FileRig rig;
+  for (auto _ : state)
+    if (!rig.editor.User2file1(rig.path)) return state.SkipWithError("not written");
+}
+BENCHMARK(BM_SetupFileSave)->Unit(benchmark::kMicrosecond);
+
+void BM_SetupFileLoad(benchmark::State& state) {
+  FileRig rig;
+  if (!rig.editor.User2file1(rig.path)) return state.SkipWithError("not written");
+  for (auto _ : state)
+    if (!rig.editor.Fileload1(rig.path)) return state.SkipWithError("not read");
+}
+BENCHMARK(BM_SetupFileLoad)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return kzm1bench::runWindowBenchmarks(argc, argv); }
