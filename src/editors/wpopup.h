@@ -8,7 +8,7 @@
 // closes it: the Lumex editor forgets it and makes a new one at the next
 // click, and keeps one at most. Neither button takes Return or Escape.
 //
-//   chooser.Show(row, list->cell(row, 2));
+//   chooser.Show(list->cell(row, 2));   // Assign writes into row lumex_row
 
 #include <QWidget>
 #include <cstdint>
