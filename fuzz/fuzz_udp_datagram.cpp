@@ -11,6 +11,8 @@
 // and that many datagram bytes (cut short at the end of the input). The
 // window and its lists live for the whole run.
 
+#include "editors/assembly.h"
+#include "form/radio_button.h"
 #include "foundation/list_box.h"
 #include "fuzz_app.h"
 #include "link/dotted_address.h"
@@ -88,10 +90,11 @@ struct Sink final : kzm1::TrafficWindow {
 
 struct Page {
   kzm1test::NullMidiDevice device;
-  kzm1::Link link{device};
   Sink sink;
   Interfaces interfaces;
   kzm1test::DialogRecorder* dialogs = nullptr;
+  std::unique_ptr<kzm1::Assembly> assembly;
+  kzm1::Link* link = nullptr;
   kzm1::Main* main = nullptr;
   Socket* socket = nullptr;
   kzm1::lbenet* units = nullptr;
@@ -106,22 +109,34 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
   page = new Page;
   page->dialogs = &dialogs;
-  page->link.setTraffic(&page->sink);
-  kzm1::registerNetworkKinds();
-  page->main = &kzm1::Main::instance();
+  // The window as the program assembles it, its network page on the
+  // stand-in socket and a loopback interface.
+  page->assembly = std::make_unique<kzm1::Assembly>(kzm1::AssemblyOptions{
+      .device = &page->device,
+      .dialogs = &dialogs,
+      .network = {.targets = {QHostAddress(QHostAddress::LocalHost), 10004, 10008},
+                  .interfaces = &page->interfaces,
+                  .socket =
+                      [] {
+                        auto socket = std::make_unique<Socket>();
+                        page->socket = socket.get();
+                        return std::unique_ptr<kzm1::UdpSocket>(std::move(socket));
+                      }},
+      .settingsFile = false,
+      .timers = false,
+      .open = false});
+  page->link = &page->assembly->link();
+  page->main = &page->assembly->window();
+  page->link->setTraffic(&page->sink);
+  page->assembly->open();
   kzm1::Main& main = *page->main;
-  kzm1::installNetworkPage(main, page->link,
-                           {.targets = {QHostAddress(QHostAddress::LocalHost), 10004, 10008},
-                            .interfaces = &page->interfaces});
-  auto socket = std::make_unique<Socket>();
-  page->socket = socket.get();
-  main.get<kzm1::UDPSocket1Control>(QStringLiteral("UDPSocket1"))->setSocket(std::move(socket));
-  main.form().openControls();
-  main.methods().call(QStringLiteral("comtype_Action"), main.control(QStringLiteral("comtype"), 1));
-  page->units = main.get<kzm1::lbenet>(QStringLiteral("lbdiscover"));
-  page->log = main.get<kzm1::ListBox>(QStringLiteral("lbenetcom"));
-  page->ipaddr = main.get<QLineEdit>(QStringLiteral("ipaddr"));
-  check(page->units && page->log && page->ipaddr && !page->link.enet_var.midicom);
+  main.methods().call(QStringLiteral("comtype_Action"),
+                      main.find<kzm1::RadioButton>(QStringLiteral("comtype"), 1));
+  page->units = main.find<kzm1::lbenet>(QStringLiteral("lbdiscover"));
+  page->log = main.find<kzm1::ListBox>(QStringLiteral("lbenetcom"));
+  page->ipaddr = main.find<QLineEdit>(QStringLiteral("ipaddr"));
+  check(page->socket && page->units && page->log && page->ipaddr &&
+        !page->link->enet_var.midicom);
   return 0;
 }
 
@@ -156,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       main.fconnected = true;
     }
     const int before = p.socket->sends;
-    p.link.midi7d.midistring7d("AB", 0x20);
+    p.link->midi7d.midistring7d("AB", 0x20);
     const kzm1::UnitAddress to = kzm1::unitAddress(p.ipaddr->text().toLatin1());
     // Sent only while a unit is chosen, and only to what its address says.
     check(p.socket->sends == before + (main.fconnected && to.ok() ? 1 : 0));
