@@ -135,8 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   page->units = main.find<kzm1::lbenet>(QStringLiteral("lbdiscover"));
   page->log = main.find<kzm1::ListBox>(QStringLiteral("lbenetcom"));
   page->ipaddr = main.find<QLineEdit>(QStringLiteral("ipaddr"));
-  check(page->socket && page->units && page->log && page->ipaddr &&
-        !page->link->enet_var.midicom);
+  check(page->socket && page->units && page->log && page->ipaddr && !page->link->enet_var.midicom);
   return 0;
 }
 
