@@ -10,6 +10,7 @@
 #include "foundation/unit_name.h"
 #include "link/sysex.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -129,9 +130,20 @@ void setUp(qzlistbox& list, const QStringList& headings, std::initializer_list<i
 } // namespace
 
 std::optional<int32_t> formatCode(const QString& cell, qsizetype formats) {
-  const double code = std::trunc(leadingNumber(cell));
-  if (code < 0 || code >= double(formats)) return std::nullopt;
-  return int32_t(code);
+  const QString text = cell.trimmed();
+  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  if (!text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit)) {
+    bool ok = false;
+    const qlonglong code = text.toLongLong(&ok);
+    if (!ok || code >= formats) return std::nullopt;
+    return int32_t(code);
+  }
+  // A text that begins with no number counts as code 0; any other number
+  // ("2.7", "-1", "3abc") is no code the unit has.
+  const qsizetype first = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+  const qsizetype digit = first < text.size() && text[first] == u'.' ? first + 1 : first;
+  if (digit < text.size() && isDigit(text[digit])) return std::nullopt;
+  return 0;
 }
 
 NamesEditor::~NamesEditor() { delete chooser_.data(); }

@@ -24,10 +24,10 @@ namespace kzm1 {
 
 class qzlistbox;
 
-// The format code a cell of the output list's code column holds: the number
-// the text begins with, cut to a whole number, and 0 for a text that begins
-// with none; nullopt for a number that names no format (outside 0 to
-// `formats` - 1).
+// The format code a cell of the output list's code column holds: a whole
+// number 0 to `formats` - 1 (blanks around it allowed), and 0 for a text that
+// begins with no number; nullopt for any other number ("2.7", "10", "-1"),
+// which names no format.
 std::optional<int32_t> formatCode(const QString& cell, qsizetype formats);
 
 class NamesEditor final : public PageEditor, public PageContract {

@@ -243,13 +243,14 @@ private Q_SLOTS:
   }
 
   // The default formats go as the three codes of the output list; a code
-  // cell that is no number, or a number that names no format, goes as 0.
+  // cell that is no number, or is not a whole number 0 to 9, goes as 0.
   void sendDefaultFormat_data() {
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QByteArray>("payload");
     QTest::newRow("start") << QStringList{"9", "5", "2"} << hex("090502");
     QTest::newRow("no number") << QStringList{"", "Atmos", "x1"} << hex("000000");
-    QTest::newRow("whole part") << QStringList{"2.7", " 4", "7 "} << hex("020407");
+    QTest::newRow("blanks") << QStringList{" 4", "7 ", " 1 "} << hex("040701");
+    QTest::newRow("not whole") << QStringList{"2.7", "3abc", ".5"} << hex("000000");
     QTest::newRow("outside") << QStringList{"10", "200", "-1"} << hex("000000");
   }
   void sendDefaultFormat() {

@@ -122,16 +122,18 @@ private Q_SLOTS:
     QCOMPARE(fresh->pop()->text(), QStringLiteral("Stereo"));
   }
 
-  // The code cell's number, cut to a whole number, selects its format; a
-  // text that is no number selects code 0; a number that names no format
-  // selects nothing, and "Assign" then writes and sends nothing.
+  // The code cell's whole number selects its format; a text that is no
+  // number selects code 0; any other number names no format and selects
+  // nothing, and "Assign" then writes and sends nothing.
   void codes_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("selected");
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("text") << "Atmos" << 0;
     QTest::newRow("nine") << "9" << 9;
-    QTest::newRow("fraction") << "2.7" << 2;
+    QTest::newRow("blanks") << " 4 " << 4;
+    QTest::newRow("fraction") << "2.7" << -1;
+    QTest::newRow("trailing text") << "3abc" << -1;
     QTest::newRow("ten") << "10" << -1;
     QTest::newRow("set-up file's 200") << "200" << -1;
     QTest::newRow("negative") << "-1" << -1;
