@@ -7,7 +7,6 @@
 #include "editors/program.h"
 #include "editors_fixture.h"
 #include "form/design_tables.h"
-#include "form/pending_controls.h"
 #include "link/link.h"
 #include "shell/main_window.h"
 #include "support/dialog_recorder.h"
