@@ -23,10 +23,6 @@ KindRegistry windowKinds() {
 }
 
 Assembly::Assembly(const AssemblyOptions& options) : options_(options) {
-  if (options_.dialogs) {
-    previousDialogs_ = dialogs::installed();
-    dialogs::install(options_.dialogs);
-  }
   device_ = options_.device;
   if (!device_) {
     ownDevice_ = std::make_unique<PortMidiDevice>();
@@ -67,19 +63,13 @@ void Assembly::build() {
   if (options_.open) open();
 }
 
+Assembly::~Assembly() = default;
+
 void Assembly::open() { window_->open(); }
 
 void Assembly::destroyWindow() {
   editors_ = nullptr;
   window_.reset();
-}
-
-Assembly::~Assembly() {
-  window_.reset();
-  link_.reset();
-  ownDevice_.reset();
-  app_.reset();
-  if (options_.dialogs) dialogs::install(previousDialogs_);
 }
 
 } // namespace kzm1

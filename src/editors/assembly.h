@@ -12,8 +12,9 @@
 //
 // A registration the start-up refuses (a method or answer taken twice, an
 // answer the dispatch has no place for, an unknown control) throws out of
-// the constructor. The assembly tears down the window, then the link, then
-// the device, then App.
+// the constructor. Whether the constructor ends or throws, the members go in
+// the reverse of their order here: the window, then the link, then the
+// device, then App, and last the caller's dialogs come back.
 
 #include "foundation/dialogs.h"
 #include "shell/editor_services.h"
@@ -67,7 +68,7 @@ KindRegistry windowKinds();
 class Assembly {
 public:
   explicit Assembly(const AssemblyOptions& options = {});
-  ~Assembly();
+  ~Assembly(); // defaulted where the members' classes are complete
   Assembly(const Assembly&) = delete;
   Assembly& operator=(const Assembly&) = delete;
 
@@ -87,11 +88,11 @@ private:
   void build();
 
   AssemblyOptions options_;
-  DialogProvider* previousDialogs_ = nullptr;
+  dialogs::Scoped dialogs_{options_.dialogs};
+  std::unique_ptr<App> app_;
   std::unique_ptr<MidiDevice> ownDevice_;
   MidiDevice* device_ = nullptr;
   std::unique_ptr<Link> link_;
-  std::unique_ptr<App> app_;
   std::unique_ptr<Main> window_;
   Editors* editors_ = nullptr;
 };

@@ -29,11 +29,7 @@ void Editors::install() {
     e->install();
 }
 
-qzpopup& Editors::selector(int32_t index) const {
-  qzpopup* s = userKeys.puser(index);
-  if (!s) throw std::out_of_range("no key selector " + std::to_string(index));
-  return *s;
-}
+qzpopup& Editors::selector(int32_t index) const { return *userKeys.puser(index); }
 
 int32_t Editors::puserFunc(int32_t index, bool bankB) const {
   if (index < 0 || index >= UserKeysEditor::kSelectors) return -1;

@@ -27,8 +27,8 @@ public:
   virtual void install() = 0;
 
 protected:
-  // The window's control of that name (and index); nullptr only for a
-  // control of a page still to come.
+  // The window's control of that name (and index), through the window's
+  // checked lookup.
   template <class T> T* find(const char* name, int32_t index = kNoIndex) const {
     return main_.find<T>(QString::fromLatin1(name), index);
   }

@@ -4,7 +4,6 @@
 #include "form/design_applier.h"
 #include "form/kind_registry.h"
 #include "form/pages.h"
-#include "form/pending_controls.h"
 #include "foundation/error_policy.h"
 
 #include <QEvent>
@@ -62,7 +61,6 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       fail(*d, QStringLiteral("designed twice"));
     }
     byName_.insert(key, o);
-    names_.insert(key.first, d->index != kNoIndex);
     controls_.push_back(o);
     connect(o, &QObject::destroyed, this, [this](QObject* gone) {
       controls_.erase(std::remove(controls_.begin(), controls_.end(), gone), controls_.end());
@@ -176,15 +174,19 @@ QObject* Form::built(const QString& name, int32_t index) const {
 
 QObject* Form::lookup(const QString& name, int32_t index) const {
   if (QObject* o = built(name, index)) return o;
-  const auto it = names_.constFind(name.toLower());
-  if (it == names_.constEnd()) {
-    if (isPendingControl(name)) return nullptr;
-    throw std::logic_error("no control named " + name.toStdString());
+  // Only errors from here on: what the name is, from the controls built.
+  const QString key = name.toLower();
+  bool known = false, array = false;
+  for (auto it = byName_.keyBegin(); it != byName_.keyEnd(); ++it) {
+    if (it->first != key) continue;
+    known = true;
+    array = array || it->second != kNoIndex;
   }
+  if (!known) throw std::logic_error("no control named " + name.toStdString());
   const std::string which = index == kNoIndex ? std::string() : std::to_string(index);
-  if (*it && index == kNoIndex)
+  if (array && index == kNoIndex)
     throw std::logic_error(name.toStdString() + " is an array: name a member");
-  if (!*it && index != kNoIndex)
+  if (!array && index != kNoIndex)
     throw std::logic_error(name.toStdString() + " is no array: no member " + which);
   throw std::out_of_range("no " + name.toStdString() + "(" + which + ")");
 }

@@ -11,10 +11,9 @@
 //   its wired Open, for hidden controls and pages not in view too.
 // - Lookup by name, and by name and index for array members, without regard
 //   to letter case, checked: a name no design has is a programming error
-//   (std::logic_error), unless it names a control of a page still to come
-//   (pending_controls.h), which is absent (nullptr); an index the array does
-//   not have is std::out_of_range; a control of another class than asked is
-//   std::logic_error.
+//   (std::logic_error); an index the array does not have is
+//   std::out_of_range; a control of another class than asked is
+//   std::logic_error. A lookup never answers nullptr.
 // - Anchors: whenever a control's container changes size, each control in it
 //   shifts or stretches by that change, applied to its current geometry.
 //   Containers are followed by their sizes, not by Qt's resize events, which
@@ -58,10 +57,9 @@ public:
   void build(std::vector<const ControlDesign*> designs);
   void openControls();
 
-  // The checked lookup (see above): nullptr only for a control still to come.
+  // The checked lookup (see above).
   template <class T = QObject> T* find(const QString& name, int32_t index = kNoIndex) const {
     QObject* o = lookup(name, index);
-    if (!o) return nullptr;
     T* t = dynamic_cast<T*>(o);
     if (!t) wrongClass(name, index);
     return t;
@@ -133,7 +131,6 @@ private:
   std::vector<QObject*> controls_;
   QHash<const QObject*, Record> records_;
   QHash<QPair<QString, int32_t>, QObject*> byName_;     // lower-case name and index
-  QHash<QString, bool> names_;                          // lower-case names built: true for arrays
   QHash<QWidget*, QSize> areaSizes_;                    // last size each area was synced at
   QHash<QWidget*, std::vector<QWidget*>> children_;     // design controls placed in each area
   QHash<const QObject*, std::vector<QWidget*>> riders_; // box -> its members placed beside it

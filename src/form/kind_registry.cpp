@@ -27,8 +27,6 @@ void KindRegistry::replace(const QString& kind, Factory create) {
   it->create = std::move(create);
 }
 
-bool KindRegistry::has(const QString& kind) const { return kinds_.contains(kind.toLower()); }
-
 QObject* KindRegistry::create(const QString& kind) const {
   const auto it = kinds_.constFind(kind.toLower());
   return it == kinds_.constEnd() ? nullptr : it->create();

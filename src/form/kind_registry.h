@@ -30,7 +30,6 @@ public:
   // Puts a working class in place of a registered one (the network link's
   // socket for the framework's inert one); throws when the kind is unknown.
   void replace(const QString& kind, Factory create);
-  bool has(const QString& kind) const;
   // A new control of the kind (owned by the caller), or nullptr for an
   // unknown kind.
   QObject* create(const QString& kind) const;

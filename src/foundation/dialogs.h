@@ -50,5 +50,23 @@ inline QString fileDialog(const FileDialogRequest& r) { return provider().fileDi
 inline bool openDocument(const QString& path) { return provider().openDocument(path); }
 inline int execDialog(QDialog& dialog) { return provider().execDialog(dialog); }
 
+// Installs a provider for its own life, then puts back the one installed
+// before it; null installs nothing and puts nothing back.
+class Scoped {
+public:
+  explicit Scoped(DialogProvider* provider) : previous_(installed()), provider_(provider) {
+    if (provider_) install(provider_);
+  }
+  ~Scoped() {
+    if (provider_) install(previous_);
+  }
+  Scoped(const Scoped&) = delete;
+  Scoped& operator=(const Scoped&) = delete;
+
+private:
+  DialogProvider* previous_;
+  DialogProvider* provider_;
+};
+
 } // namespace dialogs
 } // namespace kzm1

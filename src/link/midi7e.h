@@ -23,6 +23,9 @@ public:
   // The automatic set-up table, part of the unit image.
   std::array<uint8_t, 32> autosetup{};
 
+  // The request for the unit's software revisions (answered by 0x21).
+  static constexpr uint8_t kRevisionRequest = 0x11;
+
   // The bare request F0 7E dev command 00 F7.
   void cmd7e(uint8_t command);
   // Sends `data` as the payload of `command` (at most 127 bytes; a longer

@@ -74,7 +74,7 @@ const Request* requestOf(int32_t step) {
 
 void Main::statemcn() {
   if (kstate > kLastStep) kstate = kLastStep;
-  if (lstate_) lstate_->setText(QString::number(kstate));
+  lstate_->setText(QString::number(kstate));
   const bool reading = kstate >= 2 && kstate < kLastStep;
   if (reading && !progress().isShown()) progress().show();
 

@@ -28,7 +28,7 @@ public:
   int32_t page() const override { return page_; }
   bool armsLoadSequence() const override { return true; }
   void shown() override {
-    if (page_ == Main::kConnect) main_.unitLink().midi7e.cmd7e(kRevisionRequest);
+    if (page_ == Main::kConnect) main_.unitLink().midi7e.cmd7e(Midi7e::kRevisionRequest);
   }
   QString ksendCaption() const override { return {}; }
   void ksend() override {
@@ -45,7 +45,6 @@ public:
   }
 
 private:
-  static constexpr uint8_t kRevisionRequest = 0x11;  // 0x7E
   static constexpr uint8_t kMeterDataRequest = 0x30; // 0x7D
   Main& main_;
   int32_t page_;

@@ -50,47 +50,32 @@ void Main::registerAnswers(Link& link) {
   reg(kGpioReport, report(&Main::Setgpio));
 }
 
-void Main::Updmeters(Payload payload) {
-  if (tft_) tftmsg::Updmeters(*tft_, payload);
-}
+void Main::Updmeters(Payload payload) { tftmsg::Updmeters(*tft_, payload); }
 
-void Main::Updpeak(Payload payload) {
-  if (tft_) tftmsg::Updpeak(*tft_, payload);
-}
+void Main::Updpeak(Payload payload) { tftmsg::Updpeak(*tft_, payload); }
 
 void Main::Updstatus(Payload payload) {
-  if (tft_ && !tftmsg::Updstatus(*tft_, payload))
+  if (!tftmsg::Updstatus(*tft_, payload))
     setWindowTitle(QString::fromLatin1(tftmsg::kStatusTooShort));
 }
 
-void Main::Updsetup(Payload payload) {
-  if (tft_) tftmsg::Updsetup(*tft_, payload);
-}
+void Main::Updsetup(Payload payload) { tftmsg::Updsetup(*tft_, payload); }
 
-void Main::Updmeters2(uint8_t meter, uint8_t level) {
-  if (tft_) tftmsg::Updmeters2(*tft_, meter, level);
-}
+void Main::Updmeters2(uint8_t meter, uint8_t level) { tftmsg::Updmeters2(*tft_, meter, level); }
 
 void Main::Setgpio(Payload payload) {
   tftmsg::Setgpio(
-      payload,
-      [this](int32_t k, bool lit) {
-        if (auto* key = find<qzkey>("led", k)) key->setlit(lit);
-      },
-      [this](int32_t k, bool lit) {
-        if (auto* key = find<qzkey>("led2", k)) key->setlit(lit);
-      });
+      payload, [this](int32_t k, bool lit) { find<qzkey>("led", k)->setlit(lit); },
+      [this](int32_t k, bool lit) { find<qzkey>("led2", k)->setlit(lit); });
 }
 
 void Main::gpindisplay(uint8_t inputs) {
-  tftmsg::gpindisplay(inputs, [this](int32_t k, bool lit) {
-    if (auto* key = find<qzkey>("led2", k)) key->setlit(lit);
-  });
+  tftmsg::gpindisplay(inputs, [this](int32_t k, bool lit) { find<qzkey>("led2", k)->setlit(lit); });
 }
 
 QString Main::listCell(const char* list, int32_t row, int32_t column) const {
   const auto* box = find<ListBox>(list);
-  if (!box || row < 0 || row >= box->listCount()) return {};
+  if (row < 0 || row >= box->listCount()) return {};
   return box->cell(row, column);
 }
 
@@ -112,13 +97,10 @@ void Main::tft_showerror(const QString& text) { setWindowTitle(QStringLiteral("E
 
 QString Main::tft_getKZMname() const {
   const auto* kvorta = find<qzkey>("kvorta");
-  return kvorta && kvorta->lit ? kvorta->caption : QString();
+  return kvorta->lit ? kvorta->caption : QString();
 }
 
-bool Main::tft_getButtonEnabled() const {
-  const auto* box = find<CheckBox>("mtrbtnenable");
-  return box && box->value();
-}
+bool Main::tft_getButtonEnabled() const { return find<CheckBox>("mtrbtnenable")->value(); }
 
 void Main::registerScreenQueries() {
   MethodRegistry& m = methods_;

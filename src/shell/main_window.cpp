@@ -239,7 +239,7 @@ void Main::kview_Action() {
   find<QWidget>("kview")->setFocus();
 }
 
-void Main::kreadeprom_Action() { unitLink().midi7e.cmd7e(0x11); }
+void Main::kreadeprom_Action() { unitLink().midi7e.cmd7e(Midi7e::kRevisionRequest); }
 
 void Main::setCorerev(const QByteArray& text) { find<QLabel>("corerev")->setText(fromBytes(text)); }
 
@@ -249,13 +249,10 @@ void Main::setIpAddress(const QByteArray& text) { showIpAddress(*this, text); }
 
 void Main::setIpMask(const QByteArray& text) { showIpMask(*this, text); }
 
-void Main::setShown(const char* name, bool shown) {
-  if (auto* w = find<QWidget>(name)) w->setVisible(shown);
-}
+void Main::setShown(const char* name, bool shown) { find<QWidget>(name)->setVisible(shown); }
 
 void Main::setArrayShown(const char* name, int32_t count, bool shown) {
-  for (int32_t i = 0; i < count; ++i)
-    if (auto* w = find<QWidget>(name, i)) w->setVisible(shown);
+  for (int32_t i = 0; i < count; ++i) find<QWidget>(name, i)->setVisible(shown);
 }
 
 TabPanel* Main::TabPanel1() const { return tab_; }

@@ -29,7 +29,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSize>
 #include <QVariant>
 #include <array>
@@ -87,7 +86,7 @@ public:
   const KindRegistry& kinds() const { return kinds_; }
 
   // The window's controls by name, and array members by name and index: the
-  // form's checked lookup (nullptr only for a control of a page still to come).
+  // form's checked lookup, which throws for a control no design has.
   template <class T = QObject> T* find(const QString& name, int32_t index = kNoIndex) const {
     return form_->find<T>(name, index);
   }
@@ -294,8 +293,8 @@ private:
   std::optional<int32_t> availableHeight_;
   // Controls every tick reaches.
   TabPanel* tab_ = nullptr;
-  QPointer<QLabel> lstate_;
-  QPointer<tftscreen> tft_;
+  QLabel* lstate_ = nullptr;
+  tftscreen* tft_ = nullptr;
 
   EditorServices* editors_ = nullptr;
   std::array<std::unique_ptr<PageContract>, 12> shellPages_;

@@ -80,8 +80,9 @@ void tftscreen::requestRepaint() {
 }
 
 void tftscreen::setmetersize(int32_t s) {
+  // What is kept is drawn at the old size; the same size keeps it all.
+  if (s != metersize) cache_.clear();
   metersize = s;
-  cache_.clear();
   resize(std::max(S(480), 0), std::max(S(272), 0));
   requestRepaint();
 }

@@ -126,6 +126,8 @@ public:
   // A repaint of the whole control; counted so that callers can be checked.
   void requestRepaint();
   int repaintRequests() const { return repaintRequests_; }
+  // What the paints keep, for tests.
+  const ScreenCache& cache() const { return cache_; }
 
   // S(N) = (N * metersize) / 10, truncated toward zero.
   int32_t S(int64_t n) const { return int32_t(n * metersize / 10); }

@@ -27,7 +27,8 @@ void Main::setmidiok(bool ok) {
   } else {
     key->setcolor(QStringLiteral("Lime"));
     key->caption = QStringLiteral("Midi OK");
-    if (mainrev->text() == QLatin1String(kNoRevision)) unitLink().midi7e.cmd7e(0x11);
+    if (mainrev->text() == QLatin1String(kNoRevision))
+      unitLink().midi7e.cmd7e(Midi7e::kRevisionRequest);
     if (kstate == 0) kstate = 1;
   }
   // The captions set above show with this repaint.
@@ -73,7 +74,7 @@ void Main::Setvorta1(int32_t type) {
   setArrayShown("hp", 6, false);
   applyVortaTable(type);
 
-  if (auto* grid = find<CalGrid>("lb_in_cal")) grid->setcolumncount(inputlen);
+  find<CalGrid>("lb_in_cal")->setcolumncount(inputlen);
   for (int32_t row = 1; row <= 5 && row < lbInput->listCount(); ++row)
     lbInput->setCell(row, 1, lbInput->cell(row, 0));
   for (int32_t i = 0; i < 18; ++i) editors().puserSetvorta(i, type);
@@ -116,8 +117,8 @@ void Main::applyVortaTable(int32_t type) {
   if (t.tallInputs) form_->setHeight(find<ListBox>("lb_input"), 151);
   if (t.inputKeys) setArrayShown("slsin", 6, true);
   if (t.phoneKeys) setArrayShown("hp", 6, true);
-  if (auto* ql3 = find<qzkey>("ql", 3)) ql3->setcaption(QString::fromLatin1(t.cueLabel));
-  if (auto* ql4 = find<QWidget>("ql", 4)) ql4->setVisible(t.cue3Row);
+  find<qzkey>("ql", 3)->setcaption(QString::fromLatin1(t.cueLabel));
+  find<QWidget>("ql", 4)->setVisible(t.cue3Row);
   setShown("gb_head", t.headroom);
   setShown("Gb_0fs", t.zeroDbfs);
   inputlen = t.inputs;

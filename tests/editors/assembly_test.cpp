@@ -7,7 +7,6 @@
 #include "editors/program.h"
 #include "editors_fixture.h"
 #include "form/design_tables.h"
-#include "form/pending_controls.h"
 #include "link/link.h"
 #include "shell/main_window.h"
 #include "support/dialog_recorder.h"
@@ -116,19 +115,29 @@ private Q_SLOTS:
     rig.editors = &fresh;
   }
 
-  // Every method registered with the window is reached by a designed event,
-  // or belongs to a control of a page still to come.
+  // A start-up refused half-way (here a second main window) throws out of
+  // the constructor, and the dialogs the caller had installed are back.
+  void refusedStartUpPutsBackTheDialogs() {
+    ScopedDialogRecorder caller;
+    DialogRecorder own;
+    NullMidiDevice midi;
+    const AssemblyOptions options{
+        .device = &midi, .dialogs = &own, .settingsFile = false, .timers = false};
+    Main first(windowKinds());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Assembly{options});
+    QCOMPARE(dialogs::installed(), &*caller);
+    QCOMPARE(&Main::instance(), &first);
+  }
+
+  // Every method registered with the window is reached by a designed event.
   void everyMethodHasItsControl() {
     EditorsRig rig;
     QSet<QString> wired;
     for (const ControlDesign* d : mainWindowDesigns())
       for (const char* e : d->events)
         wired << Form::methodName(*d, QString::fromLatin1(e)).toLower();
-    for (const QString& method : rig.main->methods().names()) {
-      if (wired.contains(method)) continue;
-      const QString control = method.left(method.lastIndexOf(QLatin1Char('_')));
-      QVERIFY2(isPendingControl(control), qPrintable(method + " is wired to no control"));
-    }
+    for (const QString& method : rig.main->methods().names())
+      QVERIFY2(wired.contains(method), qPrintable(method + " is wired to no control"));
   }
 };
 KZM1_TEST(AssemblyTest)

@@ -3,7 +3,6 @@
 
 #include "form/check_box.h"
 #include "form/design_tables.h"
-#include "form/pending_controls.h"
 #include "form/radio_button.h"
 #include "form/tab_panel.h"
 #include "form_fixture.h"
@@ -19,12 +18,12 @@ using kzm1test::nameOf;
 class FormTest : public QObject {
   Q_OBJECT
 private Q_SLOTS:
-  // The checked lookup: a control, or for a name no design has an error,
-  // unless the name is a control of a page still to come.
+  // The checked lookup: a control, or an error for a name no design has, an
+  // index the array lacks or an array named without one.
   void lookup_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
-    // Design spelling, "absent" (a control to come), "logic" or "range" (what is thrown).
+    // Design spelling, "logic" or "range" (what is thrown).
     QTest::addColumn<QString>("found");
     const int none = kNoIndex;
     QTest::newRow("single member") << "BevelButton6" << 14 << "BevelButton6";
@@ -57,10 +56,6 @@ private Q_SLOTS:
       return;
     }
     QObject* o = f.form->find(name, index);
-    if (found == QLatin1String("absent")) {
-      QCOMPARE(o, nullptr);
-      return;
-    }
     QVERIFY(o);
     QCOMPARE(o->objectName(), found);
     QCOMPARE(controlIndex(o), index);
@@ -355,13 +350,6 @@ private Q_SLOTS:
         .order = 5, .kind = "nosuchkind", .base = "Label", .name = "v", .parent = ""};
     f.form->build({&based});
     QCOMPARE(f.form->fallbacks(), QStringList({"v"}));
-  }
-
-  // The controls still to come are on no page yet: a name on both lists
-  // would let a typo or a removed control pass as absent.
-  void pendingControlsAreNotDesigned() {
-    for (const ControlDesign* d : mainWindowDesigns())
-      QVERIFY2(!isPendingControl(QString::fromLatin1(d->name)), d->name);
   }
 
   // An own class's design field that the class does not have is a design

@@ -10,11 +10,9 @@
 #include "support/dialog_recorder.h"
 #include "support/null_midi_device.h"
 #include "support/test_registry.h"
-#include "support/unimplemented_methods.h"
 
 #include <QImage>
 #include <QMenuBar>
-#include <QSet>
 #include <QTest>
 
 using namespace kzm1;
@@ -71,24 +69,15 @@ private Q_SLOTS:
     }
   }
 
-  // Every wired event reaches a registered method or stands on the list of
-  // methods still to come; the list names only wired, unregistered methods.
+  // Every wired event reaches a registered method.
   void everyWiredEventHasAMethod() {
     Window w;
-    const QStringList& pending = kzm1test::unimplementedMethods();
-    QSet<QString> wired;
     for (QObject* o : w.main->form().controls()) {
       const ControlDesign* d = w.main->form().design(o);
       for (const char* e : d->events) {
         const QString method = Form::methodName(*d, QString::fromLatin1(e));
-        wired << method.toLower();
-        QVERIFY2(w.main->methods().has(method) || pending.contains(method, Qt::CaseInsensitive),
-                 qPrintable(method));
+        QVERIFY2(w.main->methods().has(method), qPrintable(method));
       }
-    }
-    for (const QString& method : pending) {
-      QVERIFY2(wired.contains(method.toLower()), qPrintable(method + " is wired nowhere"));
-      QVERIFY2(!w.main->methods().has(method), qPrintable(method + " is registered"));
     }
   }
 

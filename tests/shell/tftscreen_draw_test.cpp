@@ -588,6 +588,24 @@ private Q_SLOTS:
     QVERIFY2(apart <= 1, qPrintable(QStringLiteral("%1 steps apart").arg(apart)));
   }
 
+  // Setting the size the screen has already (each entry to the Meters page
+  // does) keeps what the paints made; a new size drops it.
+  void keptPicturesLastUntilTheSizeChanges() {
+    Screen s(10);
+    const QImage first = s.render();
+    const qsizetype pictures = s.tft.cache().pictures(), layouts = s.tft.cache().layouts();
+    QVERIFY(pictures > 0);
+    QVERIFY(layouts > 0);
+    s.tft.setmetersize(10);
+    QCOMPARE(s.tft.cache().pictures(), pictures);
+    QCOMPARE(s.tft.cache().layouts(), layouts);
+    QCOMPARE(s.render(), first);
+    QCOMPARE(s.tft.cache().pictures(), pictures);
+    s.tft.setmetersize(15);
+    QCOMPARE(s.tft.cache().pictures(), 0);
+    QCOMPARE(s.tft.cache().layouts(), 0);
+  }
+
   void fontAskedByName() {
     const QFont font = kzm1::screenFont();
     QCOMPARE(font.families().value(0), QString("Taholma"));
