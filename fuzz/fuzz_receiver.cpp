@@ -4,13 +4,14 @@
 // 1-6) and whether the port window logs (bit 7); the rest is a stream of
 // 4-byte packets.
 
+#include "check.h"
 #include "link/link.h"
 #include "link/sysex.h"
 #include "support/null_midi_device.h"
 
-#include <cstdlib>
-
 namespace {
+
+using kzm1fuzz::check;
 
 struct Sink final : kzm1::TrafficWindow, kzm1::InputLog {
   void outlong(const QByteArray&) override {}
@@ -19,10 +20,6 @@ struct Sink final : kzm1::TrafficWindow, kzm1::InputLog {
   void logInput(const QByteArray&) override {}
   bool fvisible = false;
 };
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // A put into a full table says so in one box (through the dialog seam: no
 // real box opens).
 
+#include "check.h"
 #include "editors/cues_editor.h"
 #include "editors/preset_value.h"
 #include "foundation/bytes.h"
@@ -18,13 +19,10 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using kzm1fuzz::check;
 
 template <class S, class F> void walk(S text, F split) {
   // Every call removes at least one character, so this ends.

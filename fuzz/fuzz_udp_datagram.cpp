@@ -11,10 +11,9 @@
 // and that many datagram bytes (cut short at the end of the input). The
 // window and its lists live for the whole run.
 
-#include "editors/assembly.h"
+#include "assembled_window.h"
 #include "form/radio_button.h"
 #include "foundation/list_box.h"
-#include "fuzz_app.h"
 #include "link/dotted_address.h"
 #include "link/lbenet.h"
 #include "link/link.h"
@@ -22,16 +21,13 @@
 #include "shell/main_window.h"
 #include "shell/network_page.h"
 #include "shell/udp_socket1.h"
-#include "support/null_midi_device.h"
+#include "support/loopback_interfaces.h"
 
 #include <QLineEdit>
-#include <cstdlib>
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using kzm1fuzz::check;
 
 void checkPure(const QByteArray& datagram) {
   if (const auto a = kzm1::parseDiscoveryAnswer(datagram)) {
@@ -76,26 +72,11 @@ struct Socket final : kzm1::UdpSocket {
   int sends = 0;
 };
 
-struct Interfaces final : kzm1::NetworkInterfaces {
-  QList<kzm1::NetInterface> all() const override {
-    return {{"lo", QHostAddress(QHostAddress::LocalHost)}};
-  }
-  QHostAddress defaultAddress() const override { return QHostAddress(QHostAddress::LocalHost); }
-};
-
-struct Sink final : kzm1::TrafficWindow {
-  void outlong(const QByteArray&) override {}
-  void incack() override {}
-};
-
+// The window with its network page on the stand-in socket, and the page's
+// controls.
 struct Page {
-  kzm1test::NullMidiDevice device;
-  Sink sink;
-  Interfaces interfaces;
-  kzm1test::DialogRecorder* dialogs = nullptr;
-  std::unique_ptr<kzm1::Assembly> assembly;
-  kzm1::Link* link = nullptr;
-  kzm1::Main* main = nullptr;
+  kzm1fuzz::AssembledWindow* window = nullptr;
+  kzm1test::LoopbackInterfaces interfaces;
   Socket* socket = nullptr;
   kzm1::lbenet* units = nullptr;
   kzm1::ListBox* log = nullptr;
@@ -106,36 +87,26 @@ Page* page = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  kzm1test::DialogRecorder& dialogs = kzm1fuzz::startQt(argc, argv);
   page = new Page;
-  page->dialogs = &dialogs;
-  // The window as the program assembles it, its network page on the
-  // stand-in socket and a loopback interface.
-  page->assembly = std::make_unique<kzm1::Assembly>(kzm1::AssemblyOptions{
-      .device = &page->device,
-      .dialogs = &dialogs,
-      .network = {.targets = {QHostAddress(QHostAddress::LocalHost), 10004, 10008},
-                  .interfaces = &page->interfaces,
-                  .socket =
-                      [] {
-                        auto socket = std::make_unique<Socket>();
-                        page->socket = socket.get();
-                        return std::unique_ptr<kzm1::UdpSocket>(std::move(socket));
-                      }},
-      .settingsFile = false,
-      .timers = false,
-      .open = false});
-  page->link = &page->assembly->link();
-  page->main = &page->assembly->window();
-  page->link->setTraffic(&page->sink);
-  page->assembly->open();
-  kzm1::Main& main = *page->main;
+  // The assembled window, its network page on the stand-in socket and the
+  // loopback interfaces.
+  page->window = kzm1fuzz::AssembledWindow::open(
+      argc, argv,
+      {.targets = {QHostAddress(QHostAddress::LocalHost), 10004, 10008},
+       .interfaces = &page->interfaces,
+       .socket = [] {
+         auto socket = std::make_unique<Socket>();
+         page->socket = socket.get();
+         return std::unique_ptr<kzm1::UdpSocket>(std::move(socket));
+       }});
+  kzm1::Main& main = *page->window->main;
   main.methods().call(QStringLiteral("comtype_Action"),
                       main.find<kzm1::RadioButton>(QStringLiteral("comtype"), 1));
   page->units = main.find<kzm1::lbenet>(QStringLiteral("lbdiscover"));
   page->log = main.find<kzm1::ListBox>(QStringLiteral("lbenetcom"));
   page->ipaddr = main.find<QLineEdit>(QStringLiteral("ipaddr"));
-  check(page->socket && page->units && page->log && page->ipaddr && !page->link->enet_var.midicom);
+  check(page->socket && page->units && page->log && page->ipaddr &&
+        !page->window->link.enet_var.midicom);
   return 0;
 }
 
@@ -143,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const uint8_t options = data[0];
   Page& p = *page;
-  kzm1::Main& main = *p.main;
-  p.dialogs->messages.clear();
+  kzm1::Main& main = *p.window->main;
+  kzm1::Link& link = p.window->link;
+  p.window->dialogs.messages.clear();
   p.socket->sendsWork = !(options & 2);
   if (options & 4) main.methods().call(QStringLiteral("ksend1_Action"), nullptr);
 
@@ -170,12 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       main.fconnected = true;
     }
     const int before = p.socket->sends;
-    p.link->midi7d.midistring7d("AB", 0x20);
+    link.midi7d.midistring7d("AB", 0x20);
     const kzm1::UnitAddress to = kzm1::unitAddress(p.ipaddr->text().toLatin1());
     // Sent only while a unit is chosen, and only to what its address says.
     check(p.socket->sends == before + (main.fconnected && to.ok() ? 1 : 0));
     if (p.socket->sends > before) check(p.socket->lastTo == QHostAddress(to.ipv4));
   }
-  check(p.dialogs->messages.isEmpty());
+  check(p.window->dialogs.messages.isEmpty());
   return 0;
 }

@@ -2,15 +2,10 @@
 // never reads past them and never yields more than the count, and whatever is
 // packed unpacks to itself.
 
+#include "check.h"
 #include "link/sysex.h"
 
-#include <cstdlib>
-
-namespace {
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-} // namespace
+using kzm1fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> message(data, size);

@@ -19,7 +19,7 @@ namespace {
 
 struct Store {
   std::array<QByteArray, kEntries> parray;
-  QByteArray filename;
+  QString path; // the settings file; empty: the settings live in the table only
   bool cfound = false;
   bool failureShown = false; // the first failed read or save, or full table, of a run shows one box
   bool keepFile = false;     // the file exists but could not be read: never written this run
@@ -28,12 +28,6 @@ struct Store {
 Store& store() {
   static Store s;
   return s;
-}
-
-// The file's path, or "" when the platform names no configuration folder.
-QString pathOf(const QByteArray& filename) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return folder.isEmpty() ? QString() : QDir(folder).filePath(fromBytes(filename));
 }
 
 void noteFailure(const QString& text) {
@@ -65,7 +59,7 @@ void putconfig(const QByteArray& key, const QByteArray& value) {
   if (i >= kPairs) {
     // A full table takes no new key; nothing is overwritten.
     noteFailure(QStringLiteral("The settings file is full; a setting was not stored: ") +
-                (s.filename.isEmpty() ? fromBytes(key) : pathOf(s.filename)));
+                (s.path.isEmpty() ? fromBytes(key) : s.path));
     return;
   }
   s.parray[2 * i] = key;
@@ -118,13 +112,15 @@ QByteArray decodeLine(const QByteArray& line) {
 
 void initconfig(const QByteArray& name) {
   Store& s = store();
-  const QString path = pathOf(name + ".ini");
-  if (path.isEmpty()) {
+  const QString configFolder =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (configFolder.isEmpty()) {
     // Nowhere to keep them: the settings live in the table for this run.
     noteFailure(QStringLiteral("The configuration folder was not found; settings are not saved."));
     return;
   }
-  s.filename = name + ".ini";
+  s.path = QDir(configFolder).filePath(fromBytes(name + ".ini"));
+  const QString& path = s.path;
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
   if (folder.exists() && (!folder.isDir() || !folder.isReadable())) {
@@ -229,24 +225,19 @@ void delconfig(const QByteArray& key) {
 
 void saveconfig() {
   Store& s = store();
-  if (s.filename.isEmpty() || s.keepFile) return; // the table only
-  const QString path = pathOf(s.filename);
-  if (path.isEmpty()) return;
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (s.path.isEmpty() || s.keepFile) return; // the table only
+  QDir().mkpath(QFileInfo(s.path).absolutePath());
   const QByteArray content = fileContent();
   // Written whole and atomically: a failed save never leaves a cut file, and
   // the table keeps the change for the next save.
-  QSaveFile file(path);
+  QSaveFile file(s.path);
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-    noteFailure(QStringLiteral("The settings could not be saved to ") + path);
+    noteFailure(QStringLiteral("The settings could not be saved to ") + s.path);
 }
 
 bool cfound() { return store().cfound; }
 
-QString filePath() {
-  const Store& s = store();
-  return s.filename.isEmpty() ? QString() : pathOf(s.filename);
-}
+QString filePath() { return store().path; }
 
 QByteArray entry(int i) { return (i >= 0 && i < kEntries) ? store().parray[i] : QByteArray(); }
 

@@ -170,23 +170,17 @@ void ListBox::setHeading(int column, const QString& text) {
 
 void ListBox::setColumnWidths(const QString& widths) {
   columnWidthsText_ = widths;
+  // The entries between commas and line ends, empty ones included.
+  columnWidthEntries_.clear();
+  if (!widths.trimmed().isEmpty())
+    columnWidthEntries_ = QString(widths).replace(u'\r', u',').replace(u'\n', u',').split(u',');
   applyColumnWidths();
 }
 
 void ListBox::applyColumnWidths() {
   if (applyingWidths_) return; // a scroll bar that comes or goes resizes the viewport
   applyingWidths_ = true;
-  // The entries between commas and line ends, empty ones included.
-  QStringList entries;
-  if (!columnWidthsText_.trimmed().isEmpty()) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= columnWidthsText_.size(); ++i)
-      if (i == columnWidthsText_.size() || columnWidthsText_[i] == u',' ||
-          columnWidthsText_[i] == u'\r' || columnWidthsText_[i] == u'\n') {
-        entries << columnWidthsText_.mid(start, i - start);
-        start = i + 1;
-      }
-  }
+  const QStringList& entries = columnWidthEntries_;
   const int available = viewport()->width();
   std::vector<double> stars(columnCount_, 0.0); // share weight, 0 for a fixed width
   std::vector<int> widths(columnCount_, 0);

@@ -125,6 +125,7 @@ private:
   int lastIndex_ = -1;
   int reportedRow_ = -1; // the selection the owner last heard of
   QString columnWidthsText_;
+  QStringList columnWidthEntries_; // the text's entries, split once when it is set
   std::vector<ColumnType> types_;
   std::vector<Qt::Alignment> alignments_;
   int gridHorizontal_ = 0;

@@ -28,8 +28,13 @@ int initialise() {
 
 PortMidiDevice::PortMidiDevice() : initResult_(initialise()) {}
 
-PortMidiDevice::~PortMidiDevice() {
+PortMidiDevice::~PortMidiDevice() { closeAll(); }
+
+void PortMidiDevice::closeAll() {
+  // Streams still open are closed first, as PortMidi would otherwise drop
+  // them unclosed.
   for (auto& [id, stream] : streams_) Pm_Close(stream);
+  streams_.clear();
   Pm_Terminate();
 }
 
@@ -44,11 +49,8 @@ std::optional<MidiDeviceInfo> PortMidiDevice::deviceInfo(int device) {
 }
 
 int PortMidiDevice::reinitialise() {
-  // Release 217 has no re-scan: terminate, then initialise. Streams still
-  // open are closed first, as PortMidi would otherwise drop them unclosed.
-  for (auto& [id, stream] : streams_) Pm_Close(stream);
-  streams_.clear();
-  Pm_Terminate();
+  // Release 217 has no re-scan: terminate, then initialise.
+  closeAll();
   return initialise();
 }
 

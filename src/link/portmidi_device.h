@@ -30,6 +30,8 @@ public:
   int close(MidiStream stream) override;
 
 private:
+  // Closes every open stream, then terminates PortMidi.
+  void closeAll();
   void* find(MidiStream stream) const;
   MidiStream keep(void* stream);
 

@@ -22,6 +22,7 @@
 #include "shell/set_ip_page.h"
 #include "shell/udp_socket1.h"
 #include "support/dialog_recorder.h"
+#include "support/loopback_interfaces.h"
 #include "support/test_registry.h"
 
 #include <QLabel>
@@ -84,13 +85,6 @@ public:
     reportError();
   }
   int32_t number = 0;
-};
-
-struct LoopbackInterfaces final : NetworkInterfaces {
-  QList<NetInterface> all() const override {
-    return {{"lo", QHostAddress(QHostAddress::LocalHost)}, {"down", QHostAddress()}};
-  }
-  QHostAddress defaultAddress() const override { return QHostAddress(QHostAddress::LocalHost); }
 };
 
 uint16_t freeLoopbackPort() {
