@@ -8,7 +8,7 @@ namespace kzm1 {
 
 Editors::Editors(Main& main, Link& link)
     : userKeys(main, link), names(main, link), setupFile(main, link, names, userKeys),
-      presets(main, link, setupFile, userKeys, names, *this), cues(main, link, *this),
+      presets(main, link, setupFile, userKeys, *this), cues(main, link, *this),
       autoSetup(main, link, *this), ravon(main, link), lumex(main, link, names),
       cal(main, link, names, setupFile), main_(main) {
   for (PageContract* p : std::initializer_list<PageContract*>{&presets, &userKeys, &names, &cues,

@@ -1,6 +1,5 @@
 #include "editors/names_editor.h"
 
-#include "editors/trim_text.h"
 #include "form/check_box.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace kzm1 {
 

@@ -1,7 +1,7 @@
 #include "editors/preset_editor.h"
 
 #include "editors/cuesbox.h"
-#include "editors/names_editor.h"
+#include "editors/preset_value.h"
 #include "editors/setup_file_editor.h"
 #include "editors/user_keys_editor.h"
 #include "form/bevel_button.h"
@@ -25,8 +25,6 @@ namespace {
 const QString kEmpty = QStringLiteral("Empty");
 constexpr qsizetype kLongestName = 100;
 
-QByteArray settingsKey(int32_t slot) { return "gbpreset" + QByteArray::number(slot); }
-
 QString documentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -34,18 +32,12 @@ QString documentsFolder() {
 } // namespace
 
 void PresetEditor::install() {
-  const auto bySlot = [this](const char* method, void (PresetEditor::*handler)(int32_t)) {
-    onMethod(method, [this, handler](QObject* sender, const QVariantList&) {
-      (this->*handler)(controlIndex(sender));
-      return QVariant();
-    });
-  };
-  bySlot("gbpreset_Open", &PresetEditor::gbpreset_Open);
-  bySlot("kzm1pset_open1", &PresetEditor::kzm1pset_open1);
-  bySlot("psetkzm1_open1", &PresetEditor::psetkzm1_open1);
-  bySlot("kzm1pset_action", &PresetEditor::kzm1pset_action);
-  bySlot("psetkzm1_action", &PresetEditor::psetkzm1_action);
-  bySlot("kdelete_Action", &PresetEditor::kdelete_Action);
+  onIndexed("gbpreset_Open", [this](int32_t slot) { gbpreset_Open(slot); });
+  onIndexed("kzm1pset_open1", [this](int32_t slot) { kzm1pset_open1(slot); });
+  onIndexed("psetkzm1_open1", [this](int32_t slot) { psetkzm1_open1(slot); });
+  onIndexed("kzm1pset_action", [this](int32_t slot) { kzm1pset_action(slot); });
+  onIndexed("psetkzm1_action", [this](int32_t slot) { psetkzm1_action(slot); });
+  onIndexed("kdelete_Action", [this](int32_t slot) { kdelete_Action(slot); });
   onEvent("kloadfile_open1", [this] { kloadfile_open1(); });
   onEvent("kloadfile_action", [this] { kloadfile_action(); });
   onEvent("cbsendtrims_Action", [this] { cbsendtrims_Action(); });
@@ -81,7 +73,7 @@ bool PresetEditor::isEmptySlot(int32_t slot) const {
 }
 
 void PresetEditor::gbpreset_Open(int32_t slot) {
-  QByteArray value = config::getstring(settingsKey(slot));
+  QByteArray value = config::getstring(presetKey("gbpreset", slot));
   if (value.isEmpty()) return;
   // A name edited by hand into one that may not name a file leaves the slot
   // empty; the settings keep it.
@@ -134,7 +126,7 @@ void PresetEditor::updpreset(int32_t slot, const QString& name) {
     return;
   }
   find<GroupBox>("gbpreset", slot)->setTitle(name);
-  config::putstring(settingsKey(slot), toBytes(name));
+  config::putstring(presetKey("gbpreset", slot), toBytes(name));
   find<BevelButton>("kdelete", slot)->setEnabled(true);
   find<qzkey>("psetkzm1", slot)->setEnabled(true);
   savepreset(slot);
@@ -174,18 +166,13 @@ void PresetEditor::savepreset1() {
   find<qzkey>("kzm1pset", slot)->setcaption(QStringLiteral("Update Existing"));
 }
 
-void PresetEditor::sendSetup() {
-  userKeys_.Sendkeys();
-  names_.Sendnames();
-  link_.midi7d.sendflag = 1;
-}
-
 void PresetEditor::psetkzm1_action(int32_t slot) {
   if (isEmptySlot(slot)) {
     dialogs::messageBox(QStringLiteral("Save From KZM-1 First"));
     return;
   }
-  const QString path = presetPath(fromBytes(config::getstring(settingsKey(slot))));
+  // The name the slot shows: a stored value's fields past a TAB name no file.
+  const QString path = presetPath(slotName(slot));
   if (path.isEmpty()) return;
   if (!QFileInfo(QFileInfo(path).path()).isDir()) {
     dialogs::messageBox(QStringLiteral(" directory missing ") + path);
@@ -197,7 +184,7 @@ void PresetEditor::psetkzm1_action(int32_t slot) {
   }
   // A file that could not be read sends nothing: the unit keeps its set-up.
   if (!files_.Fileload1(path)) return;
-  sendSetup();
+  userKeys_.sendSetup();
   unlitall();
   find<qzkey>("psetkzm1", slot)->setlit(true);
 }
@@ -205,7 +192,7 @@ void PresetEditor::psetkzm1_action(int32_t slot) {
 void PresetEditor::kloadfile_action() {
   // A cancelled dialog or a file not loaded sends nothing.
   if (!files_.Fileload()) return;
-  sendSetup();
+  userKeys_.sendSetup();
   unlitall();
   find<qzkey>("kloadfile")->setlit(true);
 }
@@ -227,7 +214,7 @@ void PresetEditor::kdelete_Action(int32_t slot) {
   find<qzkey>("psetkzm1", slot)->setlit(false);
   find<qzkey>("psetkzm1", slot)->setEnabled(false);
   find<BevelButton>("kdelete", slot)->setEnabled(false);
-  config::delconfig(settingsKey(slot));
+  config::delconfig(presetKey("gbpreset", slot));
   find<qzkey>("kzm1pset", slot)->setcaption(QStringLiteral("Save from KZM-1"));
 }
 

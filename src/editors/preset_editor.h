@@ -17,7 +17,6 @@
 namespace kzm1 {
 
 class CuesboxOwner;
-class NamesEditor;
 class SetupFileEditor;
 class UserKeysEditor;
 
@@ -26,8 +25,8 @@ public:
   static constexpr int kSlots = 6;
 
   PresetEditor(Main& main, Link& link, SetupFileEditor& files, UserKeysEditor& userKeys,
-               NamesEditor& names, CuesboxOwner& nameDialogOwner)
-      : PageEditor(main, link), files_(files), userKeys_(userKeys), names_(names),
+               CuesboxOwner& nameDialogOwner)
+      : PageEditor(main, link), files_(files), userKeys_(userKeys),
         nameDialogOwner_(nameDialogOwner) {}
   void install() override;
 
@@ -72,12 +71,9 @@ private:
   // The slot's name, "Empty" while it is free.
   QString slotName(int32_t slot) const;
   bool isEmptySlot(int32_t slot) const;
-  // Keys, names and then the unit image go to the unit.
-  void sendSetup();
 
   SetupFileEditor& files_;
   UserKeysEditor& userKeys_;
-  NamesEditor& names_;
   CuesboxOwner& nameDialogOwner_;
 };
 

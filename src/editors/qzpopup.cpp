@@ -90,31 +90,35 @@ void qzpopup::Setvorta(int32_t m) {
   Setlist();
 }
 
-QByteArray qzpopup::getkeyname() const {
+QStringList qzpopup::getkeyname() const {
   const int32_t index = controlIndex(this);
-  QByteArray name = rowName(func1);
-  if (index >= 0 && index <= 7) name += '\t' + rowName(func2);
-  return name;
+  QStringList names{rowName(func1)};
+  if (index >= 0 && index <= 7) names << rowName(func2);
+  return names;
 }
 
-void qzpopup::SetFunc1(const QByteArray& name) {
+void qzpopup::SetFunc1(const QString& name) {
   func1 = lastRowNamed(name, func1);
   Setbank(bankp);
 }
 
-void qzpopup::SetFunc2(const QByteArray& name) {
+void qzpopup::SetFunc2(const QString& name) {
   func2 = lastRowNamed(name, func2);
   Setbank(bankp);
 }
 
-QByteArray qzpopup::rowName(int32_t row) const {
-  return row >= 0 && row < listCount() ? toBytes(itemText(row)) : QByteArray();
+QString qzpopup::rowName(int32_t row) const {
+  return row >= 0 && row < listCount() ? itemText(row) : QString();
 }
 
-int32_t qzpopup::lastRowNamed(const QByteArray& name, int32_t otherwise) const {
+int32_t qzpopup::lastRowNamed(const QString& name, int32_t otherwise) const {
+  // The lists hold bytes: a name they cannot hold matches no row.
+  for (const QChar c : name)
+    if (c.unicode() > 0xFF) return otherwise;
+  const QByteArray bytes = toBytes(name);
   int32_t found = otherwise;
   for (int32_t row = 0; row < listCount(); ++row)
-    if (equalsNoCase(toBytes(itemText(row)), name)) found = row;
+    if (equalsNoCase(toBytes(itemText(row)), bytes)) found = row;
   return found;
 }
 

@@ -51,9 +51,13 @@ public:
   void Loadindex(int32_t row);
   void Setversion(int32_t v);
   void Setvorta(int32_t m);
-  QByteArray getkeyname() const;
-  void SetFunc1(const QByteArray& name);
-  void SetFunc2(const QByteArray& name);
+  // The names of the functions as the list holds them: bank A's, and for
+  // keys 0 to 7 bank B's; "" for a function the list has no row for.
+  QStringList getkeyname() const;
+  // The function of the last row named `name` (letter case ignored); a name
+  // no row has, or one with characters beyond Latin-1, leaves it.
+  void SetFunc1(const QString& name);
+  void SetFunc2(const QString& name);
 
   int32_t func1 = 0;
   int32_t func2 = 0;
@@ -67,8 +71,8 @@ protected:
   void onChange() override;
 
 private:
-  QByteArray rowName(int32_t row) const; // "" for a row the list lacks
-  int32_t lastRowNamed(const QByteArray& name, int32_t otherwise) const;
+  QString rowName(int32_t row) const; // "" for a row the list lacks
+  int32_t lastRowNamed(const QString& name, int32_t otherwise) const;
 
   QzpopupOwner* owner_;
 };

@@ -4,6 +4,13 @@ namespace kzm1 {
 
 namespace {
 
+// A field as the file keeps it: without TAB, CR and LF.
+QString fileField(const QString& text) {
+  QString kept = text;
+  kept.removeIf([](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; });
+  return kept;
+}
+
 // Fields joined by TAB, each without the characters that would split it.
 QString fieldsLine(const QStringList& fields) {
   QStringList kept;
@@ -49,12 +56,6 @@ QString ravonWords(const SetupData& d) {
 }
 
 } // namespace
-
-QString fileField(const QString& text) {
-  QString kept = text;
-  kept.removeIf([](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; });
-  return kept;
-}
 
 QByteArray formatSetupFile(const SetupData& d) {
   Writer w;

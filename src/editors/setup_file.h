@@ -9,7 +9,8 @@
 // field are dropped, so a field never splits its line or the line layout. A
 // key line that would be empty is written as a lone TAB, which the reader
 // counts as the selector's line and which matches no function name, so the
-// later keys keep their places.
+// later keys keep their places. An empty GPO-3 or unit name is an empty
+// line, which the reader takes as the name only right after its header.
 //
 // SetupData is what the file holds, gathered from the window by the set-up
 // file editor; formatSetupFile() writes it. The reader is setup_file_reader.h.
@@ -46,8 +47,5 @@ struct SetupData {
 };
 
 QByteArray formatSetupFile(const SetupData& data);
-
-// A field as the file keeps it: without TAB, CR and LF.
-QString fileField(const QString& text);
 
 } // namespace kzm1

@@ -7,7 +7,6 @@
 #include "form/check_box.h"
 #include "form/label.h"
 #include "form/text_field.h"
-#include "foundation/bytes.h"
 #include "foundation/dialogs.h"
 #include "foundation/error_policy.h"
 #include "foundation/menu_router.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <optional>
 #include <span>
 
 namespace kzm1 {
@@ -41,28 +39,9 @@ QList<QStringList> rowsOf(const qzlistbox& list, int count = -1) {
   return rows;
 }
 
-// The names of a selector's functions as its list holds them, "" for a
-// function the list has no row for.
-QStringList keyNamesOf(const qzpopup& s, bool bothBanks) {
-  const auto name = [&s](int32_t row) {
-    return row >= 0 && row < s.listCount() ? s.itemText(row) : QString();
-  };
-  QStringList names{name(s.func1)};
-  if (bothBanks) names << name(s.func2);
-  return names;
-}
-
 const char* listName(SetupList list) {
   static const char* const names[] = {"lb_names", "lb_input", "lb_output", "lb_cues", "lb_qin"};
   return at(names, qsizetype(list));
-}
-
-// A function name as the selectors' lists hold it (bytes); none for a name
-// with characters no list can hold, which matches no row.
-std::optional<QByteArray> functionName(const QString& name) {
-  for (const QChar c : name)
-    if (c.unicode() > 0xFF) return std::nullopt;
-  return toBytes(name);
 }
 
 } // namespace
@@ -120,15 +99,12 @@ SetupData SetupFileEditor::gather() const {
   d.autosetup = bytesOf(link_.midi7e.autosetup);
   // The file keeps bank B of the selectors 0 to 7 only.
   for (int k = 0; k < UserKeysEditor::kSelectors; ++k)
-    d.keyNames << keyNamesOf(*userKeys_.puser(k), k < 8);
+    d.keyNames << userKeys_.puser(k)->getkeyname();
   d.unitName = find<TextField>("TF_name")->text();
   d.gain = bytesOf(image.dorvigain);
   d.mute = bytesOf(image.dorvimute);
   d.cueroute = main_.cueroute;
-  const auto ticked = [this](const char* box) {
-    const CheckBox* b = find<CheckBox>(box);
-    return b && b->value();
-  };
+  const auto ticked = [this](const char* box) { return find<CheckBox>(box)->value(); };
   d.twoInputs71 = ticked("cb2x71");
   d.noCenter = ticked("cbnocenter");
   d.noRear = ticked("cbnorear");
@@ -164,7 +140,6 @@ void SetupFileEditor::load(const QByteArray& contents) {
 }
 
 void SetupFileEditor::unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) {
-  main_.vortaflag = vortaflag;
   main_.Setvorta1(vortaflag);
   main_.kzm1type = kzm1type;
   // A version lets the keys be sent without reading the unit first.
@@ -213,8 +188,8 @@ void SetupFileEditor::cueroute(const QByteArray& routing) { main_.cueroute = rou
 
 void SetupFileEditor::keyNames(int32_t selector, const QString& bankA, const QString& bankB) {
   qzpopup& s = *userKeys_.puser(selector);
-  if (const auto name = functionName(bankA)) s.SetFunc1(*name);
-  if (const auto name = functionName(bankB)) s.SetFunc2(*name);
+  s.SetFunc1(bankA);
+  s.SetFunc2(bankB);
 }
 
 void SetupFileEditor::keyFunctions(int32_t selector, int32_t func1, int32_t func2) {
@@ -231,8 +206,7 @@ void SetupFileEditor::ravon(const RavonOptions& options) {
                                                 {"cbnocenter", options.noCenter},
                                                 {"cbnorear", options.noRear},
                                                 {"cb2x71", options.twoInputs71}};
-  for (const auto& [name, ticked] : boxes)
-    if (CheckBox* box = find<CheckBox>(name)) box->setValue(ticked);
+  for (const auto& [name, ticked] : boxes) find<CheckBox>(name)->setValue(ticked);
 }
 
 } // namespace kzm1

@@ -2,9 +2,13 @@
 
 #include "foundation/error_policy.h"
 #include "foundation/qzsr.h"
+#include "link/midi7d.h"
+#include "link/midi7e.h"
 
 #include <QStringDecoder>
+#include <array>
 #include <limits>
+#include <utility>
 
 namespace kzm1 {
 
@@ -57,12 +61,28 @@ const Header kHeaders[] = {
     {"[KZM-1 Keys]", Kind::KeyFunctions},
 };
 
-// By SetupArray: the arrays travel in 0x7D payloads (7-bit bytes) except the
-// automatic set-up, which the 0x7E command packs.
-constexpr SetupArrayShape kShapes[] = {
-    {65, 127}, {65, 127}, {13, 127}, {14, 127}, {32, 127},
-    {64, 127}, {32, 255}, {32, 127}, {5, 127},
+struct SetupArrayShape {
+  int elements; // the array's size: values past it are dropped
+  int largest;  // 127 for the arrays sent in 0x7D payloads, 255 for the packed one
 };
+
+template <class Array> constexpr int elementsOf = int(std::tuple_size_v<Array>);
+
+// By SetupArray, each as large as its array of the unit image: the arrays
+// travel in 0x7D payloads (7-bit bytes) except the automatic set-up, which
+// the 0x7E command packs.
+constexpr SetupArrayShape kShapes[] = {
+    {elementsOf<decltype(Midi7d::maintrim)>, 127},
+    {elementsOf<decltype(Midi7d::alttrim)>, 127},
+    {elementsOf<decltype(Midi7d::minitrim)>, 127},
+    {elementsOf<decltype(Midi7d::inputtrim)>, 127},
+    {elementsOf<decltype(Midi7d::configu)>, 127},
+    {elementsOf<decltype(Midi7d::nvramconfig)>, 127},
+    {elementsOf<decltype(Midi7e::autosetup)>, 255},
+    {elementsOf<decltype(Midi7d::dorvigain)>, 127},
+    {elementsOf<decltype(Midi7d::dorvimute)>, 127},
+};
+static_assert(std::size(kShapes) == size_t(SetupArray::Mute) + 1);
 
 constexpr int kSelectors = 18;
 constexpr int kRoutingBytes = 6;
@@ -80,15 +100,79 @@ QString decodeLine(QByteArrayView bytes) {
   return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+// The field readers of the walk. A count (array values, cue routing, key
+// functions) is the decimal number the field begins with; a field that
+// begins with no digit, with a minus sign, or whose number has a fraction
+// counts as 0. A whole number ("[KZM-1]") may be negative; its fraction is
+// dropped. Both stop at the ends of their ranges instead of overflowing.
+struct Count {
+  int64_t value = 0; // at most INT32_MAX
+  uint8_t low8 = 0;  // the exact value modulo 256
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype skipBlanks(const QString& s) {
+  qsizetype i = 0;
+  while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
+  return i;
+}
+
+Count countOf(const QString& field) {
+  qsizetype i = skipBlanks(field);
+  Count c;
+  const qsizetype first = i;
+  for (; i < field.size() && isDigit(field[i]); ++i) {
+    const int digit = field[i].unicode() - u'0';
+    c.value = std::min<int64_t>(c.value * 10 + digit, std::numeric_limits<int32_t>::max());
+    c.low8 = uint8_t(c.low8 * 10 + digit);
+  }
+  const bool fraction = i + 1 < field.size() && field[i] == u'.' && isDigit(field[i + 1]);
+  if (i == first || fraction) return {};
+  return c;
+}
+
+int32_t wholeNumberOf(const QString& field) {
+  qsizetype i = skipBlanks(field);
+  const bool negative = i < field.size() && field[i] == u'-';
+  if (negative) ++i;
+  int64_t value = 0;
+  for (; i < field.size() && isDigit(field[i]); ++i)
+    value = std::min<int64_t>(value * 10 + (field[i].unicode() - u'0'),
+                              int64_t(std::numeric_limits<int32_t>::max()) + 1);
+  if (negative) return int32_t(-value);
+  return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+// The file's lines, decoded, empty ones included.
+QStringList setupFileLines(const QByteArray& contents) {
+  QByteArrayView rest(contents);
+  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (c != '\r' && c != '\n') continue;
+    lines << decodeLine(rest.sliced(start, i - start));
+    if (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < rest.size()) lines << decodeLine(rest.sliced(start));
+  return lines;
+}
+
 class Walk {
 public:
   explicit Walk(SetupFileSink& sink) : sink_(sink) {}
 
   void take(const QString& line) {
-    if (line.startsWith(u'['))
+    const bool first = std::exchange(afterHeader_, false);
+    if (line.startsWith(u'[')) {
       header(line);
-    else if (current_)
+      afterHeader_ = true;
+    } else if (current_ && (!line.isEmpty() || (first && takesEmptyLine(current_->kind)))) {
       data(*current_, line);
+    }
   }
   // The section before ends here.
   void leave() {
@@ -97,6 +181,9 @@ public:
   }
 
 private:
+  // The one-field sections write an empty name as an empty first line.
+  static bool takesEmptyLine(Kind kind) { return kind == Kind::Gpo3 || kind == Kind::UnitName; }
+
   void header(const QString& line) {
     const Header* h = headerOf(line);
     if (h && h->kind == Kind::Kzm2) {
@@ -145,7 +232,7 @@ private:
   }
 
   void array(SetupArray which, const QString& line) {
-    const SetupArrayShape shape = shapeOf(which);
+    const SetupArrayShape shape = at(kShapes, qsizetype(which));
     QList<int> values;
     QString rest = line;
     // Values past the array's last element are dropped.
@@ -170,9 +257,8 @@ private:
   void keyNames(const QString& line) {
     QString rest = line;
     const QString bankA = qzsr::splittab(rest);
-    const qsizetype tab = line.indexOf(u'\t');
-    const QString bankB = tab < 0 ? QString() : line.mid(tab + 1);
-    if (key_ < kSelectors) sink_.keyNames(key_, bankA, bankB);
+    // Bank B: everything after the first TAB, nothing without one.
+    if (key_ < kSelectors) sink_.keyNames(key_, bankA, rest);
     nextKey();
   }
 
@@ -206,68 +292,16 @@ private:
   SetupFileSink& sink_;
   const Header* current_ = nullptr;
   bool oneLinePerKey_ = false; // "[KZM2]" seen
+  bool afterHeader_ = false;   // the line before was a header
   int32_t key_ = 0;
 };
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-qsizetype skipBlanks(const QString& s) {
-  qsizetype i = 0;
-  while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
-  return i;
-}
-
 } // namespace
-
-SetupArrayShape shapeOf(SetupArray array) { return at(kShapes, qsizetype(array)); }
-
-QStringList setupFileLines(const QByteArray& contents) {
-  QByteArrayView rest(contents);
-  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-  QStringList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < rest.size(); ++i) {
-    const char c = rest[i];
-    if (c != '\r' && c != '\n') continue;
-    lines << decodeLine(rest.sliced(start, i - start));
-    if (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < rest.size()) lines << decodeLine(rest.sliced(start));
-  return lines;
-}
 
 void readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
   Walk walk(sink);
-  for (const QString& line : setupFileLines(contents))
-    if (!line.isEmpty()) walk.take(line);
+  for (const QString& line : setupFileLines(contents)) walk.take(line);
   walk.leave();
-}
-
-Count countOf(const QString& field) {
-  qsizetype i = skipBlanks(field);
-  Count c;
-  const qsizetype first = i;
-  for (; i < field.size() && isDigit(field[i]); ++i) {
-    const int digit = field[i].unicode() - u'0';
-    c.value = std::min<int64_t>(c.value * 10 + digit, std::numeric_limits<int32_t>::max());
-    c.low8 = uint8_t(c.low8 * 10 + digit);
-  }
-  const bool fraction = i + 1 < field.size() && field[i] == u'.' && isDigit(field[i + 1]);
-  if (i == first || fraction) return {};
-  return c;
-}
-
-int32_t wholeNumberOf(const QString& field) {
-  qsizetype i = skipBlanks(field);
-  const bool negative = i < field.size() && field[i] == u'-';
-  if (negative) ++i;
-  int64_t value = 0;
-  for (; i < field.size() && isDigit(field[i]); ++i)
-    value = std::min<int64_t>(value * 10 + (field[i].unicode() - u'0'),
-                              int64_t(std::numeric_limits<int32_t>::max()) + 1);
-  if (negative) return int32_t(-value);
-  return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace kzm1

@@ -6,7 +6,9 @@
 //
 // Lines end with CR, LF or CR LF; a UTF-8 byte-order mark may start the
 // file. Each line is read as UTF-8, or as Latin-1 when it is not valid UTF-8
-// (files written elsewhere). Empty lines never count. A line starting with
+// (files written elsewhere). Empty lines never count, except right after the
+// "[GPO-3]" or "[KZM-1 unitname]" header, where an empty line is an empty
+// name (the way the writer writes one). A line starting with
 // "[" is a header, compared whole without letter case; an unknown header
 // makes the following lines count for nothing up to the next known one.
 // "[KZM2]" marks the key section as one line per selector (without it the
@@ -18,8 +20,8 @@
 // selector past 17; a cue routing is six values 0 to 127 or nothing.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 namespace kzm1 {
@@ -39,12 +41,6 @@ enum class SetupArray {
   Gain,
   Mute
 };
-
-struct SetupArrayShape {
-  int elements; // the array's size: values past it are dropped
-  int largest;  // 127 for the arrays sent in 0x7D payloads, 255 for the packed one
-};
-SetupArrayShape shapeOf(SetupArray array);
 
 // The Ravon option words of a "[ravon]" line.
 struct RavonOptions {
@@ -78,22 +74,7 @@ public:
   virtual void ravon(const RavonOptions& options) = 0;
 };
 
-// The file's lines, decoded, empty ones included.
-QStringList setupFileLines(const QByteArray& contents);
-
 // Walks the whole file, telling the sink what each line restores.
 void readSetupFile(const QByteArray& contents, SetupFileSink& sink);
-
-// The field readers of the walk. A count (array values, cue routing, key
-// functions) is the decimal number the field begins with; a field that
-// begins with no digit, with a minus sign, or whose number has a fraction
-// counts as 0. A whole number ("[KZM-1]") may be negative; its fraction is
-// dropped. Both stop at the ends of their ranges instead of overflowing.
-struct Count {
-  int64_t value = 0; // at most INT32_MAX
-  uint8_t low8 = 0;  // the exact value modulo 256
-};
-Count countOf(const QString& field);
-int32_t wholeNumberOf(const QString& field);
 
 } // namespace kzm1

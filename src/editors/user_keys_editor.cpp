@@ -43,7 +43,7 @@ void UserKeysEditor::install() {
   onEvent("PushButton1_Action", [this] { PushButton1_Action(); });
   onEvent("BevelButton1_Action", [this] { BevelButton1_Action(); });
   onEvent("BevelButton11_Action", [this] { loaddemouser(); });
-  onEvent("PushButton2_Action", [this] { PushButton2_Action(); });
+  onEvent("PushButton2_Action", [this] { sendSetup(); });
   onEvent("BevelButton8_Action", [this] { BevelButton8_Action(); });
   onEvent("kbank_Action", [this] { kbank_Action(); });
   onEvent("CheckBox1_Action", [this] { CheckBox1_Action(); });
@@ -76,8 +76,7 @@ void UserKeysEditor::loaddemouser() {
   // Entries past the demo names keep what they hold.
   if (main_.user8array.size() < kUser8Size) main_.user8array.resize(kUser8Size);
   for (int n = 0; n < demo.size(); ++n) main_.user8array[n] = demo[n];
-  for (int k = 0; k < kSelectors; ++k)
-    if (qzpopup* s = puser(k)) s->Setlist();
+  for (int k = 0; k < kSelectors; ++k) puser(k)->Setlist();
 }
 
 void UserKeysEditor::getuserkeys() {
@@ -119,26 +118,23 @@ void UserKeysEditor::Upduserkeys(const SysexMessage& message) {
   // Only the bytes the answer holds: a short block leaves the rest as it was.
   for (int k = 0; k < 10; ++k) {
     qzpopup* s = puser(k);
-    if (!s) continue;
     if (const auto b = message.byte(4 + k)) s->func1 = *b;
     if (const auto b = message.byte(14 + k)) s->func2 = *b;
   }
   for (int k = 0; k < 8; ++k)
-    if (qzpopup* s = puser(10 + k))
-      if (const auto b = message.byte(24 + k)) s->func1 = *b;
+    if (const auto b = message.byte(24 + k)) puser(10 + k)->func1 = *b;
   advanceKstate();
   Setbank();
 }
 
 QByteArray UserKeysEditor::keyBlock() const {
   QByteArray block(kKeyBlockSize, '\0');
-  for (int k = 0; k < 10; ++k)
-    if (const qzpopup* s = puser(k)) {
-      block[k] = char(s->func1);
-      block[10 + k] = char(s->func2);
-    }
-  for (int k = 0; k < 8; ++k)
-    if (const qzpopup* s = puser(10 + k)) block[20 + k] = char(s->func1);
+  for (int k = 0; k < 10; ++k) {
+    const qzpopup* s = puser(k);
+    block[k] = char(s->func1);
+    block[10 + k] = char(s->func2);
+  }
+  for (int k = 0; k < 8; ++k) block[20 + k] = char(puser(10 + k)->func1);
   return block;
 }
 
@@ -181,7 +177,7 @@ void UserKeysEditor::PushButton1_Action() {
 
 void UserKeysEditor::BevelButton1_Action() { main_.kstate = 2; }
 
-void UserKeysEditor::PushButton2_Action() {
+void UserKeysEditor::sendSetup() {
   Sendkeys();
   main_.editors().Sendnames();
   link_.midi7d.sendflag = 1;

@@ -45,8 +45,9 @@ public:
   void kvorta_action();
   void PushButton1_Action();
   void BevelButton1_Action();
-  // "Update KZM-1": the keys, the names, then the upload of the unit image.
-  void PushButton2_Action();
+  // "Update KZM-1" (and a preset's send): the keys, the names, then the
+  // upload of the unit image.
+  void sendSetup();
   // The hidden test button: starts an upload with a trim test pattern.
   void BevelButton8_Action();
   // The other bank into view, and to the unit (0x1A).
@@ -63,7 +64,7 @@ public:
   void ksend() override { Sendkeys(); }
   void pollTurn() override { uploadStep(); }
 
-  // Selector k, or nullptr.
+  // Selector k.
   qzpopup* puser(int32_t k) const { return find<qzpopup>("puser", k); }
 
 private:

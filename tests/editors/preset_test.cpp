@@ -212,6 +212,21 @@ private Q_SLOTS:
     QCOMPARE(p.lit(), QStringList{"psetkzm1" + QString::number(1)});
   }
 
+  // A stored name holding a TAB shows its first field, and the send takes
+  // the file of that name.
+  void sendTheShownName() {
+    PresetRig p({{4, "Mix\tmore"}});
+    EditorsRig& rig = p.rig;
+    writeFile(presetFile("Mix"), kPresetFile);
+    QCOMPARE(p.title(4), QStringLiteral("Mix"));
+    p.send(4);
+    QCOMPARE(rig.dialogs->messages, QStringList());
+    QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Preset"));
+    QCOMPARE(labels(rig).value(0), QStringLiteral("User Keys"));
+    QCOMPARE(rig.link.midi7d.sendflag, 1);
+    QCOMPARE(p.lit(), QStringList{"psetkzm14"});
+  }
+
   void sendWithoutFolder() {
     PresetRig p({{1, "Studio"}}, false);
     p.send(1);

@@ -162,7 +162,7 @@ private Q_SLOTS:
     QCOMPARE(t.s.listIndex(), -1);
     QCOMPARE(t.s.func1, function);
     QCOMPARE(t.s.func2, function);
-    QCOMPARE(t.s.getkeyname(), index <= 7 ? QByteArray("\t") : QByteArray());
+    QCOMPARE(t.s.getkeyname(), index <= 7 ? QStringList({"", ""}) : QStringList{""});
     QCOMPARE(dialogs->messages, QStringList());
     QCOMPARE(t.owner.changes, 0);
   }
@@ -180,6 +180,11 @@ private Q_SLOTS:
     t.s.SetFunc1("");
     t.s.SetFunc1("nosuch");
     QCOMPARE(t.s.func1, 60);
+    // A name beyond Latin-1 is no row's, not even one its bytes would spell.
+    t.owner.lists["getuser8"][70] = "?alk";
+    t.s.Setlist();
+    t.s.SetFunc1(QStringLiteral("\u20acalk"));
+    QCOMPARE(t.s.func1, 60);
     t.s.SetFunc2("KEY9");
     QCOMPARE(t.s.func2, 9);
     QCOMPARE(t.s.listIndex(), 9);
@@ -189,19 +194,19 @@ private Q_SLOTS:
   // Keys 0 to 7 name both banks' functions, the others only bank A's.
   void getkeyname_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QByteArray>("name");
-    QTest::newRow("key 3") << 3 << QByteArray("Mute\tDim");
-    QTest::newRow("key 9") << 9 << QByteArray("Mute");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("key 3") << 3 << QStringList({"Mute", "Dim"});
+    QTest::newRow("key 9") << 9 << QStringList{"Mute"};
   }
   void getkeyname() {
     QFETCH(int, index);
-    QFETCH(QByteArray, name);
+    QFETCH(QStringList, names);
     Selector t(index);
     t.owner.lists["getuser8"] = {"Off", "Mute", "Dim"};
     t.s.Setlist();
     t.s.func1 = 1;
     t.s.func2 = 2;
-    QCOMPARE(t.s.getkeyname(), name);
+    QCOMPARE(t.s.getkeyname(), names);
   }
 };
 KZM1_TEST(QzpopupTest)

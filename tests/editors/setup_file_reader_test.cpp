@@ -118,10 +118,17 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(rig.dialogs->messages, QStringList());
        },
        [](EditorsRig& rig) { rig.main->Setvorta1(1); }}, // eight inputs
-      {"an empty GPO-3 or unit-name line leaves the field", "[GPO-3]\n\n[KZM-1 unitname]\n\n",
+      {"an empty line right after [GPO-3] or [KZM-1 unitname] empties the name",
+       "[GPO-3]\n\n[KZM-1 unitname]\r\n\r\n",
        [](EditorsRig& rig) {
-         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("GPO-3"));
-         QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("KZM-1"));
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QString());
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QString());
+       }},
+      {"an empty line after a GPO-3 or unit name leaves it; a later name wins",
+       "[GPO-3]\nLight\n\n[KZM-1 unitname]\n\nUnit\n\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Light"));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QStringLiteral("Unit"));
        }},
       {"array values", "[Mute]\n1\t\t300\t-3\t1.5\n[Gain]\n7\n",
        [](EditorsRig& rig) {
@@ -324,6 +331,16 @@ private Q_SLOTS:
                   r);
     QCOMPARE(r.log, QStringList({"type 3 -2 ", "ravon 1001", "functions 0 1 2", "begin 1",
                                  "line 1 a\tb", "end 1"}));
+  }
+
+  // Only the one-field sections take an empty line, and only right after
+  // their header ("[KZM2]" is a header too).
+  void emptyLines() {
+    Recorder r;
+    readSetupFile("[GPO-3]\n\n\n[KZM-1 unitname]\n[KZM2]\n\n[Qin Names]\n\n[ravon]\n\n"
+                  "[cueroute]\n\n[KZM-1 Keynames]\n\n[KZM-1]\n\n",
+                  r);
+    QCOMPARE(r.log, QStringList({"gpo3 ", "unit ", "begin 4", "end 4"}));
   }
 };
 KZM1_TEST(SetupFileReaderTest)

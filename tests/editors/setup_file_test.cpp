@@ -276,6 +276,26 @@ private Q_SLOTS:
     QCOMPARE(rig.get<qzpopup>("puser", 4)->listIndex(), keys.func1[4]);
   }
 
+  // An empty GPO-3 or unit name comes back empty, not as the name the window
+  // held before the load.
+  void emptyNamesRoundTrip() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.qzt");
+    {
+      EditorsRig rig;
+      rig.get<TextField>("GPO3")->setText(QString());
+      rig.get<TextField>("TF_name")->setText(QString());
+      QVERIFY(rig.editors->setupFile.User2file1(path));
+    }
+    EditorsRig rig;
+    rig.get<TextField>("GPO3")->setText(QStringLiteral("Light"));
+    rig.get<TextField>("TF_name")->setText(QStringLiteral("Studio"));
+    QVERIFY(rig.editors->setupFile.Fileload1(path));
+    QCOMPARE(rig.get<TextField>("GPO3")->text(), QString());
+    QCOMPARE(rig.get<TextField>("TF_name")->text(), QString());
+    QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
   // The save dialog names the file; ".qzt" is added when missing; a
   // cancelled dialog writes nothing; a file that cannot be written says so.
   void saveDialog() {
