@@ -61,7 +61,10 @@ std::optional<QByteArray> cuePreset(const QByteArray& stored) {
 }
 
 void CuesEditor::install() {
-  onAnswer(kRoutingAnswer, [this](const SysexMessage& m) { s2cues(m.payload()); });
+  // The unit's routing moves a running read on; a recalled preset does not.
+  onAnswer(kRoutingAnswer, [this](const SysexMessage& m) {
+    if (s2cues(m.payload()) && main_.kstate > 2) advanceKstate();
+  });
   for (int r = 0; r < kRouting; ++r)
     onIndexed((QByteArray(kRows[r]) + "_action").constData(),
               [this, r](int32_t column) { press(r, column); });
@@ -132,9 +135,8 @@ void CuesEditor::Setcues() {
   main_.s_cues = main_.cueroute = routingBytes(lit);
 }
 
-void CuesEditor::s2cues(const QByteArray& routing) {
-  if (routing.size() != kRouting) return;
-  if (main_.kstate > 2) advanceKstate();
+bool CuesEditor::s2cues(const QByteArray& routing) {
+  if (routing.size() != kRouting) return false;
   // cueroute keeps the bytes as they came; the page's own routing is what
   // the keys can show.
   main_.cueroute = routing;
@@ -143,6 +145,7 @@ void CuesEditor::s2cues(const QByteArray& routing) {
     for (int c = 0; c < kColumns; ++c)
       if (qzkey* k = key(kRows[r], c)) k->setlit(lit[r][c]);
   main_.s_cues = routingBytes(lit);
+  return true;
 }
 
 void CuesEditor::press(int row, int column) {

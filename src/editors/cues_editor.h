@@ -51,8 +51,10 @@ public:
   void Setcuename(const QString& caption, int column);
   // The routing from the keys into s_cues and cueroute.
   void Setcues();
-  // Takes a routing of exactly six bytes onto the page.
-  void s2cues(const QByteArray& routing);
+  // Takes a routing of exactly six bytes onto the page; false, and nothing
+  // changed, for any other. It leaves the load sequence alone: only the
+  // unit's answer moves a read on.
+  bool s2cues(const QByteArray& routing);
   // A press on member `column` of row `row` (byte order): toggles it (or,
   // refused, unlights it with a message), then sends the routing.
   void press(int row, int column);
