@@ -37,7 +37,6 @@ public:
   static constexpr const char* kRows[6] = {"sls", "q1", "q2", "q3", "hp", "slsin"};
   // Rows 0 to 3 refuse column 3 while the unit takes two 7.1 inputs.
   static constexpr int kRefusingRows = 4;
-  static constexpr int kPresets = 12;
 
   // The name dialog hands a preset's name to `nameDialogOwner`, which passes
   // it on to Updcueskey.
@@ -75,7 +74,7 @@ public:
   void pollTurn() override { uploadStep(); }
 
 private:
-  qzkey* key(const char* row, int member) const;
+  qzkey& key(const char* row, int member) const;
   void sendRouting(const QByteArray& routing);
 
   CuesboxOwner& nameDialogOwner_;
