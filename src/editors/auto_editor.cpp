@@ -60,10 +60,9 @@ void AutoEditor::install() {
 void AutoEditor::init_automute() {
   const auto& table = link_.midi7e.autosetup;
   for (int c = 0; c < 6; ++c) {
-    if (qzkey* on = find<qzkey>(kColumns[c], 0)) on->setlit((table[0] >> c) & 1);
+    find<qzkey>(kColumns[c], 0)->setlit((table[0] >> c) & 1);
     uint8_t fields = table[size_t(c) + 1];
-    for (int r = 1; r <= 4; ++r, fields >>= 2)
-      if (qzkey3* k = find<qzkey3>(kColumns[c], r)) k->setstate3(fields & 3);
+    for (int r = 1; r <= 4; ++r, fields >>= 2) find<qzkey3>(kColumns[c], r)->setstate3(fields & 3);
   }
 }
 
@@ -84,9 +83,9 @@ void AutoEditor::updauto() {
 
 void AutoEditor::change(int column, int row, int32_t state) {
   if (row == 0) {
-    const qzkey* on = find<qzkey>(at(kColumns, column - 1), 0);
+    const bool on = find<qzkey>(at(kColumns, column - 1), 0)->lit;
     uint8_t& byte0 = link_.midi7e.autosetup[0];
-    byte0 = switchedColumns(byte0, column, on && on->lit);
+    byte0 = switchedColumns(byte0, column, on);
   } else {
     setauto(column, row, state);
   }
@@ -96,54 +95,45 @@ void AutoEditor::change(int column, int row, int32_t state) {
 // Captions stored straight: the key's own opening gave each one a preset
 // name, which a caption that differs only in letter case must replace too.
 void AutoEditor::kname_open1(int32_t row) {
-  if (qzkey* k = find<qzkey>("kname", row)) k->caption = QString::fromLatin1(at(kRowNames, row));
+  find<qzkey>("kname", row)->caption = QString::fromLatin1(at(kRowNames, row));
 }
 
 void AutoEditor::column_open1(int column, int32_t row) {
-  qzkey* k = find<qzkey>(at(kColumns, column - 1), row);
-  if (!k) return;
+  qzkey& k = *find<qzkey>(at(kColumns, column - 1), row);
   if (row == 0) {
-    k->Setlitcl(kSwitchLit);
-    k->caption = QString::fromLatin1(kColumnTable[column - 1].caption);
+    k.Setlitcl(kSwitchLit);
+    k.caption = QString::fromLatin1(kColumnTable[column - 1].caption);
   } else {
-    k->caption.clear();
+    k.caption.clear();
   }
 }
 
 void AutoEditor::Setautolabels() {
-  for (int i = 0; i < kPresets; ++i)
-    if (qzkey* k = find<qzkey>("kauto", i)) {
-      k->caption = fromBytes(config::getstring(presetKey("autolabel", i)));
-      k->Invalidate();
-    }
+  for (int i = 0; i < kPresetSlots; ++i) {
+    qzkey& k = *find<qzkey>("kauto", i);
+    k.caption = fromBytes(config::getstring(presetKey("autolabel", i)));
+    k.Invalidate();
+  }
 }
 
 void AutoEditor::kauto_action(int32_t slot) {
-  qzkey* pressed = find<qzkey>("kauto", slot);
-  for (int i = 0; i < kPresets; ++i)
-    if (qzkey* k = find<qzkey>("kauto", i)) k->setlit(k == pressed);
-  const std::optional<QByteArray> bytes =
-      presetBytes(config::getstring(presetKey("auto", slot)), kBytes);
-  if (!bytes) {
-    dialogs::messageBox(QStringLiteral("Not Found"));
-    return;
-  }
+  const std::optional<QByteArray> bytes = recallPreset(
+      main_, "kauto", slot, presetBytes(config::getstring(presetKey("auto", slot)), kBytes));
+  if (!bytes) return;
   std::copy(bytes->begin(), bytes->end(), link_.midi7e.autosetup.begin());
   init_automute();
   updauto();
 }
 
 void AutoEditor::kauto_rightclick(int32_t slot) {
-  const qzkey* k = find<qzkey>("kauto", slot);
   cuesbox box(nameDialogOwner_, &main_);
-  box.setfauto(1, slot, k ? k->caption : QString());
+  box.setfauto(1, slot, find<qzkey>("kauto", slot)->caption);
   dialogs::execDialog(box);
 }
 
 void AutoEditor::Updautokey(int32_t slot, const QString& name) {
-  if (qzkey* k = find<qzkey>("kauto", slot)) k->setcaption(name);
-  config::putstring(presetKey("auto", slot), presetText(edited()));
-  config::putstring(presetKey("autolabel", slot), toBytes(name));
+  find<qzkey>("kauto", slot)->setcaption(name);
+  storePreset("auto", "autolabel", slot, edited(), name);
 }
 
 } // namespace kzm1

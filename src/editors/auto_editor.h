@@ -28,7 +28,6 @@ class AutoEditor final : public PageEditor, public PageContract {
 public:
   static constexpr const char* kColumns[6] = {"klb1", "klb2", "ksls", "kmain", "kinttb", "kexttb"};
   static constexpr int kBytes = 7; // the bytes the page edits, sends and keeps
-  static constexpr int kPresets = 12;
 
   // The name dialog hands a preset's name to `nameDialogOwner`, which passes
   // it on to Updautokey.

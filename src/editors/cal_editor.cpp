@@ -47,9 +47,6 @@ constexpr char kDefaultAccessCode[] = "6207";
 // Input names go to the unit cut to this many characters.
 constexpr int kInputNameWidth = 7;
 
-// Slider kinds (the trim slider's s_type).
-constexpr int32_t kSpeaker = 0, kInput = 1, kSpeakerSet = 2, kFirstFormat = 3, kLastFormat = 6;
-
 struct FormatKey {
   const char* key;
   const char* name; // as the slider box's caption names it
@@ -80,9 +77,6 @@ const std::array<SpeakerSet, 3> kSets{{
 const SpeakerSet* speakerSet(int32_t set) {
   return set >= 0 && set < int32_t(kSets.size()) ? &kSets[size_t(set)] : nullptr;
 }
-
-// The selected pair's grid position.
-int32_t selectedPosition(const lbtrim& grid) { return grid.mrow / 2 * kGridColumns + grid.mcol; }
 
 // Writes names into column 1 of a list, from row 0, skipping rows it lacks.
 void copyNames(ListBox& list, const QStringList& names) {
@@ -133,17 +127,11 @@ void CalEditor::install() {
   });
   onEvent("s_min_Action", [this] { s_step(-1); });
   onEvent("s_max_Action", [this] { s_step(1); });
-  const auto indexed = [this](const char* method, void (CalEditor::*handler)(int32_t)) {
-    onMethod(method, [this, handler](QObject* sender, const QVariantList&) {
-      (this->*handler)(controlIndex(sender));
-      return QVariant();
-    });
-  };
-  indexed("rbheadroom_Action", &CalEditor::rbheadroom_Action);
-  indexed("rb0fs_Action", &CalEditor::rb0fs_Action);
-  indexed("rb_speak_Action", &CalEditor::rb_speak_Action);
-  indexed("spkcount_Open", &CalEditor::spkcount_Open);
-  indexed("spkcount_LostFocus", &CalEditor::spkcount_LostFocus);
+  onIndexed("rbheadroom_Action", [this](int32_t index) { rbheadroom_Action(index); });
+  onIndexed("rb0fs_Action", [this](int32_t index) { rb0fs_Action(index); });
+  onIndexed("rb_speak_Action", [this](int32_t set) { rb_speak_Action(set); });
+  onIndexed("spkcount_Open", [this](int32_t set) { spkcount_Open(set); });
+  onIndexed("spkcount_LostFocus", [this](int32_t set) { spkcount_LostFocus(set); });
   onMethod("spkcount_KeyDown", [this](QObject* sender, const QVariantList& a) {
     spkcount_KeyDown(controlIndex(sender), a.value(0).toString());
     return QVariant(false); // the field takes every key as usual
@@ -280,7 +268,7 @@ void CalEditor::spkcount_LostFocus(int32_t set) {
 
 void CalEditor::lb_out_cal_markcell(const QString& name, const QString& gain) {
   if (calibrating()) {
-    const int32_t position = selectedPosition(*find<lbtrim>("lb_out_cal"));
+    const int32_t position = find<lbtrim>("lb_out_cal")->position();
     const int32_t channel = unitChannel(position, main_.revspeaktranslate);
     link_.midi7d.midistring7d(QByteArray(1, char(channel)), kSoloCommand);
     key("ksolodefeat").setlit(true);
@@ -306,11 +294,11 @@ void CalEditor::s_cal_setvalue(const QString& text) {
     }
     // A speaker the set has no trim for (Mini channels from 13) keeps its
     // cell empty.
-    if (type == kSpeaker && unitChannel(selectedPosition(grid), main_.revspeaktranslate) >=
-                                int32_t(speakerTrims().size()))
+    if (type == kSpeaker &&
+        unitChannel(grid.position(), main_.revspeaktranslate) >= int32_t(speakerTrims().size()))
       return;
     grid.updgain(text);
-  } else if (type >= kFirstFormat && type <= kLastFormat) {
+  } else if (isFormat(type)) {
     // The slider has stored the position in the input trims already.
     key(kFormatKeys[size_t(type - kFirstFormat)].key).setcaption(text);
     link_.midi7d.send_input_trims();
@@ -326,7 +314,7 @@ void CalEditor::lb_out_cal_updkzm1gain(int32_t position, float dB) {
   const int32_t channel = unitChannel(position, main_.revspeaktranslate);
   const std::span<uint8_t> trims = speakerTrims();
   if (channel < 0 || channel >= int32_t(trims.size())) return; // neither sent nor kept
-  const auto index = uint8_t(std::lround(std::clamp(dB * 2 + 8, 0.0f, 255.0f)));
+  const auto index = uint8_t(std::clamp(trimPosition(kSpeaker, dB), 0, 255));
   QByteArray payload;
   payload += char(main_.speakerset);
   payload += char(channel);
@@ -437,7 +425,7 @@ void CalEditor::kcalset_Action() {
     lbtrim& grid = *find<lbtrim>("lb_out_cal");
     const SpeakerSet* set = speakerSet(main_.speakerset);
     if (grid.mcol < 0 || !set) return;
-    if (nameArea(speakerRenameNames(selectedPosition(grid), text)).size() > set->keptBytes) {
+    if (nameArea(speakerRenameNames(grid.position(), text)).size() > set->keptBytes) {
       dialogs::messageBox(QStringLiteral("Names too long for the KZM-1"));
       return;
     }
@@ -486,7 +474,7 @@ void CalEditor::setcaltype(int32_t type, const QString& name, const QString& gai
         type == kSpeaker ? QStringLiteral("' Output ") : QStringLiteral("' Input ");
     find<GroupBox>("gbcal")->setCaption(QStringLiteral("Calibrate: '") + name + item);
     find<GroupBox>("gbrename")->setCaption(QStringLiteral("Rename: '") + name + item);
-  } else if (type >= kFirstFormat && type <= kLastFormat) {
+  } else if (isFormat(type)) {
     find<GroupBox>("gbcal")->setCaption(QStringLiteral("Calibrate: ") + name);
   }
   // A blank trim cell moves nothing: the slider's 0 dB would go out over the
@@ -507,8 +495,7 @@ bool CalEditor::itemSelected() const {
   case kSpeakerSet:
     return true;
   default:
-    return kind >= kFirstFormat && kind <= kLastFormat &&
-           key(kFormatKeys[size_t(kind - kFirstFormat)].key).lit;
+    return isFormat(kind) && key(kFormatKeys[size_t(kind - kFirstFormat)].key).lit;
   }
 }
 

@@ -73,12 +73,6 @@ InputFill fillInputs(QByteArray names, int32_t inputlen, std::span<const uint8_t
   return fill;
 }
 
-QByteArray nthName(QByteArray joined, int index) {
-  QByteArray name;
-  for (int i = 0; i <= index; ++i) name = qzsr::splitzero(joined);
-  return name;
-}
-
 QByteArray nameArea(const QList<QByteArray>& names) {
   QByteArray area;
   for (const QByteArray& name : names) area += name + '\0';

@@ -69,9 +69,6 @@ struct InputFill {
 // shows under every input, named or not.
 InputFill fillInputs(QByteArray names, int32_t inputlen, std::span<const uint8_t> inputtrim);
 
-// Name `index` (from 0) of a joined name string, as a fill reads it.
-QByteArray nthName(QByteArray joined, int index);
-
 // A speaker set's name area: each name followed by one NUL, not padded.
 QByteArray nameArea(const QList<QByteArray>& names);
 // Piece k of an area: its bytes 32k to 32k + 31, NUL past its end.

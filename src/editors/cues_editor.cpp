@@ -3,7 +3,6 @@
 #include "editors/cuesbox.h"
 #include "editors/preset_value.h"
 #include "form/check_box.h"
-#include "foundation/bytes.h"
 #include "foundation/config.h"
 #include "foundation/dialogs.h"
 #include "foundation/error_policy.h"
@@ -29,8 +28,8 @@ constexpr int kCue3Column = 3;
 
 // Column 1 of a list row, empty for a row the list lacks (a set-up file may
 // have left fewer rows than the page names).
-QString nameIn(const qzlistbox* list, int row) {
-  return list && row < list->listCount() ? list->cell(row, 1) : QString();
+QString nameIn(const qzlistbox& list, int row) {
+  return row < list.listCount() ? list.cell(row, 1) : QString();
 }
 
 } // namespace
@@ -61,7 +60,10 @@ std::optional<QByteArray> cuePreset(const QByteArray& stored) {
 }
 
 void CuesEditor::install() {
-  onAnswer(kRoutingAnswer, [this](const SysexMessage& m) { s2cues(m.payload()); });
+  // The unit's routing moves a running read on; a recalled preset does not.
+  onAnswer(kRoutingAnswer, [this](const SysexMessage& m) {
+    if (s2cues(m.payload()) && main_.kstate > 2) advanceKstate();
+  });
   for (int r = 0; r < kRouting; ++r)
     onIndexed((QByteArray(kRows[r]) + "_action").constData(),
               [this, r](int32_t column) { press(r, column); });
@@ -81,108 +83,91 @@ void CuesEditor::sendRouting(const QByteArray& routing) {
   link_.midi7d.midistring7d(routing, kRoutingCommand);
 }
 
-qzkey* CuesEditor::key(const char* row, int member) const { return find<qzkey>(row, member); }
+qzkey& CuesEditor::key(const char* row, int member) const { return *find<qzkey>(row, member); }
 
 void CuesEditor::initlbcues() {
-  qzlistbox* l = find<qzlistbox>("lb_cues");
-  if (!l) return;
-  l->deleteAllRows();
-  l->setHeading(0, QStringLiteral("Output"));
-  l->setHeading(1, QStringLiteral("Name (7 Char)"));
+  qzlistbox& l = *find<qzlistbox>("lb_cues");
+  l.deleteAllRows();
+  l.setHeading(0, QStringLiteral("Output"));
+  l.setHeading(1, QStringLiteral("Name (7 Char)"));
   QStringList rows{"SLS", "Cue 1", "Cue 2"};
   if (main_.vortaflag == 0) rows << QStringLiteral("Cue 3");
   rows << QStringLiteral("H/P");
-  for (const QString& r : rows) l->addRow(QStringList{r, r});
+  for (const QString& r : rows) l.addRow(QStringList{r, r});
 }
 
 void CuesEditor::Setcuenames() {
-  const qzlistbox* cues = find<qzlistbox>("lb_cues");
-  const qzlistbox* qin = find<qzlistbox>("lb_qin");
-  const qzlistbox* input = find<qzlistbox>("lb_input");
+  const qzlistbox& cues = *find<qzlistbox>("lb_cues");
+  const qzlistbox& qin = *find<qzlistbox>("lb_qin");
+  const qzlistbox& input = *find<qzlistbox>("lb_input");
   Form& form = main_.form();
-  for (int r = 0; r < 5; ++r)
-    if (qzkey* label = find<qzkey>("ql", r)) form.setTop(label, 110 + 50 * r);
-  for (int r = 0; r < 4; ++r)
-    if (qzkey* label = find<qzkey>("ql", r)) label->setcaption(nameIn(cues, r));
-  if (cues && cues->listCount() == 5)
-    if (qzkey* label = find<qzkey>("ql", 4)) label->setcaption(nameIn(cues, 4));
+  for (int r = 0; r < 5; ++r) form.setTop(find<qzkey>("ql", r), 110 + 50 * r);
+  for (int r = 0; r < 4; ++r) find<qzkey>("ql", r)->setcaption(nameIn(cues, r));
+  if (cues.listCount() == 5) find<qzkey>("ql", 4)->setcaption(nameIn(cues, 4));
   for (int c = 0; c < kColumns; ++c) {
-    if (qzkey* k = key("slsin", c)) form.setTop(k, 60);
+    form.setTop(&key("slsin", c), 60);
     for (int r = 0; r < 5; ++r)
-      if (qzkey* k = key(kRows[r], c)) form.setTop(k, 110 + 50 * r); // level with its row label
+      form.setTop(&key(kRows[r], c), 110 + 50 * r); // level with its row label
   }
   Setcuename(QStringLiteral("Link"), 0);
   for (int i = 0; i < 3; ++i) Setcuename(nameIn(qin, i), i + 1);
   Setcuename(QStringLiteral("T/B 1"), 4);
   Setcuename(QStringLiteral("T/B 2"), 5);
-  for (int c = 0; c < kColumns; ++c)
-    if (qzkey* k = key("slsin", c)) k->setcaption(nameIn(input, c));
+  for (int c = 0; c < kColumns; ++c) key("slsin", c).setcaption(nameIn(input, c));
 }
 
 void CuesEditor::Setcuename(const QString& caption, int column) {
-  for (int r = 0; r < 5; ++r)
-    if (qzkey* k = key(kRows[r], column)) k->setcaption(caption);
+  for (int r = 0; r < 5; ++r) key(kRows[r], column).setcaption(caption);
 }
 
 void CuesEditor::Setcues() {
   CueKeys lit{};
   for (int r = 0; r < kRouting; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      if (const qzkey* k = key(kRows[r], c)) lit[r][c] = k->lit;
+    for (int c = 0; c < kColumns; ++c) lit[r][c] = key(kRows[r], c).lit;
   main_.s_cues = main_.cueroute = routingBytes(lit);
 }
 
-void CuesEditor::s2cues(const QByteArray& routing) {
-  if (routing.size() != kRouting) return;
-  if (main_.kstate > 2) advanceKstate();
+bool CuesEditor::s2cues(const QByteArray& routing) {
+  if (routing.size() != kRouting) return false;
   // cueroute keeps the bytes as they came; the page's own routing is what
   // the keys can show.
   main_.cueroute = routing;
   const CueKeys lit = routingKeys(routing);
   for (int r = 0; r < kRouting; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      if (qzkey* k = key(kRows[r], c)) k->setlit(lit[r][c]);
+    for (int c = 0; c < kColumns; ++c) key(kRows[r], c).setlit(lit[r][c]);
   main_.s_cues = routingBytes(lit);
+  return true;
 }
 
 void CuesEditor::press(int row, int column) {
-  qzkey* k = key(at(kRows, row), column);
-  if (!k) return;
-  const CheckBox* twoInputs = find<CheckBox>("cb2x71");
-  if (row < kRefusingRows && column == kCue3Column && twoInputs && twoInputs->value()) {
-    k->setlit(false);
+  qzkey& k = key(at(kRows, row), column);
+  if (row < kRefusingRows && column == kCue3Column && find<CheckBox>("cb2x71")->value()) {
+    k.setlit(false);
     dialogs::messageBox(QStringLiteral("No Cue 3 input When configured for 2x7.1 inputs"));
   } else {
-    k->Togglelit();
+    k.Togglelit();
   }
   Setcues();
   sendRouting(main_.s_cues);
 }
 
 void CuesEditor::kcues_action(int32_t slot) {
-  qzkey* pressed = key("kcues", slot);
-  for (int i = 0; i < kPresets; ++i)
-    if (qzkey* k = key("kcues", i)) k->setlit(k == pressed);
-  const std::optional<QByteArray> routing = cuePreset(config::getstring(presetKey("cues", slot)));
-  if (!routing) {
-    dialogs::messageBox(QStringLiteral("Not Found"));
-    return;
-  }
+  const std::optional<QByteArray> routing =
+      recallPreset(main_, "kcues", slot, cuePreset(config::getstring(presetKey("cues", slot))));
+  if (!routing) return;
   s2cues(*routing);
   sendRouting(*routing);
 }
 
 void CuesEditor::kcues_rightclick(int32_t slot) {
-  const qzkey* k = key("kcues", slot);
   cuesbox box(nameDialogOwner_, &main_);
-  box.setfauto(0, slot, k ? k->caption : QString());
+  box.setfauto(0, slot, key("kcues", slot).caption);
   dialogs::execDialog(box);
 }
 
 void CuesEditor::Updcueskey(int32_t slot, const QString& name) {
-  if (qzkey* k = key("kcues", slot)) k->setcaption(name);
-  config::putstring(presetKey("cues", slot), presetText(main_.s_cues));
-  config::putstring(presetKey("cuelabel", slot), toBytes(name));
+  key("kcues", slot).setcaption(name);
+  storePreset("cues", "cuelabel", slot, main_.s_cues, name);
 }
 
 } // namespace kzm1

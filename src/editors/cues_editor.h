@@ -37,7 +37,6 @@ public:
   static constexpr const char* kRows[6] = {"sls", "q1", "q2", "q3", "hp", "slsin"};
   // Rows 0 to 3 refuse column 3 while the unit takes two 7.1 inputs.
   static constexpr int kRefusingRows = 4;
-  static constexpr int kPresets = 12;
 
   // The name dialog hands a preset's name to `nameDialogOwner`, which passes
   // it on to Updcueskey.
@@ -51,8 +50,10 @@ public:
   void Setcuename(const QString& caption, int column);
   // The routing from the keys into s_cues and cueroute.
   void Setcues();
-  // Takes a routing of exactly six bytes onto the page.
-  void s2cues(const QByteArray& routing);
+  // Takes a routing of exactly six bytes onto the page; false, and nothing
+  // changed, for any other. It leaves the load sequence alone: only the
+  // unit's answer moves a read on.
+  bool s2cues(const QByteArray& routing);
   // A press on member `column` of row `row` (byte order): toggles it (or,
   // refused, unlights it with a message), then sends the routing.
   void press(int row, int column);
@@ -73,7 +74,7 @@ public:
   void pollTurn() override { uploadStep(); }
 
 private:
-  qzkey* key(const char* row, int member) const;
+  qzkey& key(const char* row, int member) const;
   void sendRouting(const QByteArray& routing);
 
   CuesboxOwner& nameDialogOwner_;

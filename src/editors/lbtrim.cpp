@@ -1,5 +1,6 @@
 #include "editors/lbtrim.h"
 
+#include "editors/cal_model.h"
 #include "editors/trim_text.h"
 
 #include <QHeaderView>
@@ -10,7 +11,6 @@ namespace kzm1 {
 namespace {
 constexpr QRgb kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
 constexpr int kDottedLines = 2;
-constexpr int kPairWidth = 8; // grid positions per row pair
 } // namespace
 
 CellColours lbtrimCellColours(int row, int column, const QString& text, int mrow, int mcol) {
@@ -54,6 +54,8 @@ bool lbtrim::cellTextPaint(QPainter& g, int row, int column, const QRect& rect, 
   return false;
 }
 
+int32_t lbtrim::position() const { return mrow / 2 * kGridColumns + mcol; }
+
 void lbtrim::Clearselected() {
   mrow = -1;
   mcol = -1;
@@ -63,8 +65,7 @@ void lbtrim::Clearselected() {
 void lbtrim::updgain(const QString& text) {
   if (mrow < 0 || mcol < 0) return;
   setCell(mrow, mcol, text);
-  raiseEvent(QStringLiteral("updkzm1gain"),
-             {mrow / 2 * kPairWidth + mcol, float(leadingNumber(text))});
+  raiseEvent(QStringLiteral("updkzm1gain"), {position(), float(leadingNumber(text))});
 }
 
 void lbtrim::updname(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The calibration grid: a list box of name/trim row pairs (row 2q names, row
 // 2q + 1 their trims, one column per item) in fixed colours, with one
-// selected pair. A cell's grid position is (row / 2) x 8 + column.
+// selected pair. A cell's grid position is (row / 2) x kGridColumns (8) +
+// column.
 //
 // Events, in declaration order: markcell (name, gain: the clicked pair's two
 // texts), updkzm1name (after updname), updkzm1gain (position, dB as a float,
@@ -56,6 +57,8 @@ public:
   // The selected pair: its column and its trim row (odd); -1 for none.
   int32_t mcol = -1;
   int32_t mrow = -1;
+  // The selected pair's grid position; -1 for none.
+  int32_t position() const;
 
 protected:
   bool Event_CellClick(int row, int column, int x, int y) override;

@@ -94,12 +94,7 @@ uint8_t RavonEditor::outputMask() const {
 
 void RavonEditor::led_action(qzkey& key) {
   key.Togglelit();
-  // The 0x7E packing's buffer: command, count and the one data byte in place.
-  QByteArray message(40, '\0');
-  message[3] = char(kOutputsCommand);
-  message[4] = 1;
-  message[5] = char(outputMask());
-  link_.midi7e.midi8bit(message);
+  link_.midi7e.midistring7e(QByteArray(1, char(outputMask())), kOutputsCommand);
 }
 
 } // namespace kzm1

@@ -9,31 +9,29 @@
 namespace kzm1 {
 
 namespace {
-constexpr int kFirstFormat = 3, kLastFormat = 6;
 constexpr int kFormatEntryOffset = 6; // type 3 writes input trim 9
-bool isFormat(int32_t type) { return type >= kFirstFormat && type <= kLastFormat; }
 } // namespace
 
 std::optional<TrimRange> trimRange(int32_t type) {
-  if (type == 0) return TrimRange{16, "-4dB", "+4dB"};
-  if (type == 1) return TrimRange{30, "-10dB", "+20dB"};
+  if (type == kSpeaker) return TrimRange{16, "-4dB", "+4dB"};
+  if (type == kInput) return TrimRange{30, "-10dB", "+20dB"};
   // The lower-case "db" is the unit's own label.
   if (isFormat(type)) return TrimRange{24, "0db", "-12dB"};
   return std::nullopt;
 }
 
 float trimDb(int32_t type, int position) {
-  if (type == 0) return float(position - 8) / 2;
-  if (type == 1) return float(position - 10);
+  if (type == kSpeaker) return float(position - 8) / 2;
+  if (type == kInput) return float(position - 10);
   if (isFormat(type)) return float(-position) / 2;
   return 0;
 }
 
 int trimPosition(int32_t type, float dB) {
   float position = 0;
-  if (type == 0)
+  if (type == kSpeaker)
     position = dB * 2 + 8;
-  else if (type == 1)
+  else if (type == kInput)
     position = dB + 10;
   else if (isFormat(type))
     position = dB * -2;

@@ -19,6 +19,12 @@
 
 namespace kzm1 {
 
+// The slider's types (s_type): a speaker trim, an input trim, a speaker-set
+// name (no trim), and the format trims Mono, 5.1, 7.1 and LCRS.
+inline constexpr int32_t kSpeaker = 0, kInput = 1, kSpeakerSet = 2, kFirstFormat = 3,
+                         kLastFormat = 6;
+inline constexpr bool isFormat(int32_t type) { return type >= kFirstFormat && type <= kLastFormat; }
+
 // A trim type with a range of its own (0 speaker, 1 input, 3-6 the format
 // trims Mono, 5.1, 7.1 and LCRS).
 struct TrimRange {

@@ -1,5 +1,6 @@
 #include "editors/wpopup.h"
 
+#include "editors/cal_model.h"
 #include "editors/lumex_editor.h"
 #include "editors/trim_text.h"
 #include "form/push_button.h"
@@ -68,7 +69,7 @@ int wpopup::entryOf(const QString& trim) {
 }
 
 void wpopup::dbmenu_Open() {
-  for (int r = 0; r < kEntries; ++r) dbmenu_->addRow(dBText((r - 8) / 2.0));
+  for (int r = 0; r < kEntries; ++r) dbmenu_->addRow(speakerTrimText(uint8_t(r)));
 }
 
 void wpopup::Show(const QString& trim) {

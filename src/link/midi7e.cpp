@@ -41,12 +41,6 @@ bool Midi7e::mb7esend(uint8_t command, const QByteArray& data) {
   return true;
 }
 
-bool Midi7e::midi8bit(QByteArray message) {
-  if (!kzm1::midi8bit(message)) return false;
-  link_.traffic().outlong(message);
-  return true;
-}
-
 void Midi7e::chkmidi7e() { link_.midi7d.Sendvalues(); }
 
 QByteArray Midi7e::parsemidi7e(const SysexMessage& message) {

@@ -32,9 +32,6 @@ public:
   // payload is refused and nothing is sent; returns whether it was sent).
   bool mb7esend(uint8_t command, const QByteArray& data);
   bool midistring7e(const QByteArray& data, uint8_t command) { return mb7esend(command, data); }
-  // Completes and sends a message whose command, count and grouped payload
-  // are in place (see kzm1::midi8bit).
-  bool midi8bit(QByteArray message);
 
   // Acts on a received message (at least five bytes) and returns its log name.
   QByteArray parsemidi7e(const SysexMessage& message);

@@ -171,8 +171,6 @@ private Q_SLOTS:
     QCOMPARE(area, QByteArray("L\0LFE\0\0", 7));
     QCOMPARE(namePiece(area, 0), area + QByteArray(25, '\0'));
     QCOMPARE(namePiece(area, 3), QByteArray(32, '\0'));
-    QCOMPARE(nthName(kStartUpMain, 3), QByteArray("LFE"));
-    QCOMPARE(nthName(kStartUpMain, 9), QByteArray());
   }
 };
 KZM1_TEST(CalModelTest)

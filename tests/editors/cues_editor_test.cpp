@@ -240,7 +240,7 @@ private Q_SLOTS:
     QVERIFY(shownKeys(rig) == routingKeys(routing));
     QCOMPARE(rig.main->s_cues, routing);
     QCOMPARE(rig.main->cueroute, routing);
-    QCOMPARE(rig.main->kstate, 41); // the same rule as the unit's answer
+    QCOMPARE(rig.main->kstate, 40); // only the unit's answer moves a read on
     QCOMPARE(rig.traffic.sent, QByteArrayList{routingMessage(routing)});
     QVERIFY(rig.dialogs->messages.isEmpty());
   }
@@ -278,6 +278,34 @@ private Q_SLOTS:
     QCOMPARE(rig.main->s_cues, routing);
     QCOMPARE(rig.main->cueroute, routing);
     QVERIFY(shownKeys(rig) == routingKeys(routing));
+  }
+
+  // During a read the unit's routing answer moves the sequence on by one; a
+  // preset recalled in the meantime (found or not) is no answer and leaves
+  // it where it is, and a read not running is never moved.
+  void onlyTheAnswerMovesARead_data() {
+    QTest::addColumn<int>("kstate");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("afterPreset");
+    QTest::addColumn<int>("afterAnswer");
+    QTest::newRow("read, preset found") << 3 << QByteArray("0A0D003F0120") << 3 << 4;
+    QTest::newRow("read, preset not found") << 40 << QByteArray() << 40 << 41;
+    QTest::newRow("no read") << 2 << QByteArray("0A0D003F0120") << 2 << 2;
+  }
+  void onlyTheAnswerMovesARead() {
+    QFETCH(int, kstate);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, afterPreset);
+    QFETCH(int, afterAnswer);
+    EditorsRig rig;
+    config::putstring("cues4", stored);
+    showCues(rig);
+    rig.main->kstate = kstate;
+    clickKey(rig.get<qzkey>("kcues", 4));
+    QCOMPARE(rig.main->kstate, afterPreset);
+    rig.answer(0x44, hex("010204081020"));
+    QCOMPARE(rig.main->kstate, afterAnswer);
+    QCOMPARE(rig.main->cueroute, hex("010204081020"));
   }
 
   // The upload after presses carries the routing the keys show.

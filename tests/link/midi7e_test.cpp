@@ -64,14 +64,10 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent.size(), 3);
   }
 
-  // The GPIO test places command, count and data in a 40-byte buffer.
-  void completesAPlacedMessage() {
+  // The GPIO test's one byte: its top bit goes into the group's last byte.
+  void packsTheTopBit() {
     ModuleRig rig;
-    QByteArray buffer(40, '\0');
-    buffer[3] = 0x0A;
-    buffer[4] = 1;
-    buffer[5] = char(0x85);
-    QVERIFY(rig.link->midi7e.midi8bit(buffer));
+    QVERIFY(rig.link->midi7e.midistring7e(QByteArray(1, char(0x85)), 0x0A));
     QCOMPARE(rig.traffic.sent.value(0), hex("F07E7F0A01 05 01 F7"));
   }
 
