@@ -167,9 +167,7 @@ void NamesEditor::install() {
 }
 
 qzlistbox* NamesEditor::list(const char* name) const {
-  qzlistbox* l = find<qzlistbox>(name);
-  if (!l) throw NilObjectError(std::string("no list ") + name);
-  return l;
+  return find<qzlistbox>(name);
 }
 
 void NamesEditor::lb_names_Open() {
@@ -205,8 +203,7 @@ void NamesEditor::lb_qin_Open() {
 }
 
 int NamesEditor::speakerRows() const {
-  const CheckBox* lumex = find<CheckBox>("lumex");
-  return lumex && lumex->value() ? 16 : 8;
+  return find<CheckBox>("lumex")->value() ? 16 : 8;
 }
 
 void NamesEditor::initnames() {
@@ -268,8 +265,7 @@ void NamesEditor::send_output_names() {
 }
 
 void NamesEditor::BevelButton12_Action() {
-  const TextField* name = find<TextField>("TF_name");
-  send("Network name", (name ? unitName(name->text()) : QByteArray()) + '\0', 0x0D);
+  send("Network name", unitName(find<TextField>("TF_name")->text()) + '\0', 0x0D);
 }
 
 void NamesEditor::send_default_format() {
