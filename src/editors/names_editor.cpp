@@ -166,9 +166,7 @@ void NamesEditor::install() {
   });
 }
 
-qzlistbox* NamesEditor::list(const char* name) const {
-  return find<qzlistbox>(name);
-}
+qzlistbox* NamesEditor::list(const char* name) const { return find<qzlistbox>(name); }
 
 void NamesEditor::lb_names_Open() {
   setUp(*list("lb_names"), {"Speaker Channel", "Name (7 char)", "Meter (3 Char)"}, {1, 2});
@@ -202,9 +200,7 @@ void NamesEditor::lb_qin_Open() {
   for (int r = 0; r < kQinRows; ++r) l.addRow(qinRow(r));
 }
 
-int NamesEditor::speakerRows() const {
-  return find<CheckBox>("lumex")->value() ? 16 : 8;
-}
+int NamesEditor::speakerRows() const { return find<CheckBox>("lumex")->value() ? 16 : 8; }
 
 void NamesEditor::initnames() {
   qzlistbox& l = *list("lb_names");
