@@ -15,7 +15,7 @@
 namespace {
 
 struct Log final : kzm1::TrafficWindow, kzm1::InputLog {
-  kzm1::TrafficLogModel model{QStringLiteral("Input Events")};
+  kzm1::TrafficLogModel model;
   void outlong(const QByteArray&) override {}
   void incack() override {}
   bool logging() const override { return false; }

@@ -3,7 +3,6 @@
 #include "editors/cal_model.h"
 #include "editors/trim_text.h"
 
-#include <QHeaderView>
 #include <QPainter>
 
 namespace kzm1 {
@@ -20,10 +19,7 @@ CellColours lbtrimCellColours(int row, int column, const QString& text, int mrow
   return {kWhite, kBlack};
 }
 
-lbtrim::lbtrim(QWidget* parent) : ListBox(parent) {
-  verticalHeader()->setMinimumSectionSize(0);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-}
+lbtrim::lbtrim(QWidget* parent) : ListBox(parent) { setRowHeight(fontMetrics().height() + 4); }
 
 QStringList lbtrim::eventNames() const {
   return {QStringLiteral("markcell"), QStringLiteral("updkzm1name"), QStringLiteral("updkzm1gain"),

@@ -2,103 +2,23 @@
 
 #include "foundation/error_policy.h"
 
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardItemModel>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace kzm1 {
 
-namespace {
-
-// Draws the row highlight, lets the list paint the cell (cellTextPaint), then
-// the check box and the text in the colour the list chose.
-class CellDelegate final : public QStyledItemDelegate {
-public:
-  explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
-    o.displayAlignment = list_->columnAlignment(index.column()) | Qt::AlignVCenter;
-    const bool selected = o.state & QStyle::State_Selected;
-    QColor text = o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    QStyle* style = list_->style();
-    painter->save();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, painter, list_);
-    painter->restore();
-
-    bool handled = false;
-    painter->save();
-    isolated([&] {
-      handled = list_->cellTextPaint(*painter, index.row(), index.column(), o.rect, text);
-    });
-    painter->restore();
-    if (handled) return;
-
-    // The background is drawn: only the check box and the text remain.
-    o.state &= ~QStyle::State_Selected;
-    o.backgroundBrush = Qt::NoBrush;
-    o.palette.setColor(QPalette::Text, text);
-    o.palette.setColor(QPalette::HighlightedText, text);
-    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, list_);
-  }
-
-  // An edited cell takes the typed text less TAB, CR and LF (a paste may
-  // carry them): rows travel as TAB-separated lines.
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line) return QStyledItemDelegate::setModelData(editor, model, index);
-    QString text = line->text();
-    for (const QChar c : {u'\t', u'\r', u'\n'}) text.remove(c);
-    model->setData(index, text, Qt::EditRole);
-  }
-
-private:
-  ListBox* list_;
-};
-
-QString itemText(const QStandardItem* item) { return item ? item->text() : QString(); }
-
-} // namespace
-
 ListBox::ListBox(QWidget* parent)
-    : QTableView(parent), model_(new QStandardItemModel(0, 1, this)),
-      types_(kMaxColumns, ColumnType::Plain), alignments_(kMaxColumns, Qt::AlignLeft) {
-  // The first column is there before the view takes the model, so the view
-  // lays out its headers once.
-  model_->setHeaderData(0, Qt::Horizontal, QString());
-  setModel(model_);
-  setItemDelegate(new CellDelegate(this));
-  verticalHeader()->hide();
-  QHeaderView* header = horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setStretchLastSection(false);
-  header->setMinimumSectionSize(0);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setSortingEnabled(false);
-  setCornerButtonEnabled(false);
-  setWordWrap(false);
-  setTabKeyNavigation(false);
-  setShowGrid(false);
-  // Selection changes that come by a path the list does not watch itself are
-  // picked up once the event is over.
-  connect(
-      selectionModel(), &QItemSelectionModel::selectionChanged, this,
-      [this] { guarded([&] { checkSelection(); }); }, Qt::QueuedConnection);
+    : DrawnList(parent), headings_(kMaxColumns), types_(kMaxColumns, ColumnType::Plain),
+      alignments_(kMaxColumns, Qt::AlignLeft) {
+  // Rows as high as a table's.
+  setRowHeight(style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, this));
+  applyColumnWidths();
 }
 
 QStringList ListBox::eventNames() const {
@@ -116,57 +36,26 @@ void ListBox::checkColumn(int column) const {
     throw std::out_of_range("list column " + std::to_string(column) + " out of range");
 }
 
-void ListBox::ensureModelColumns(int count) {
-  const int old = model_->columnCount();
-  if (count <= old) return;
-  model_->setColumnCount(count);
-  for (int c = old; c < count; ++c) {
-    model_->setHeaderData(c, Qt::Horizontal, QString());
-    setColumnHidden(c, c >= columnCount_);
-    if (types_[c] == ColumnType::CheckBox)
-      for (int r = 0; r < listCount(); ++r) initRow(r);
-  }
-}
-
-QStandardItem* ListBox::itemAt(int row, int column) {
-  ensureModelColumns(column + 1);
-  QStandardItem* item = model_->item(row, column);
-  if (!item) {
-    item = new QStandardItem;
-    if (types_[column] == ColumnType::CheckBox) item->setData(Qt::Unchecked, Qt::CheckStateRole);
-    model_->setItem(row, column, item);
-  }
-  return item;
-}
-
-void ListBox::initRow(int row) {
-  for (int c = 0; c < model_->columnCount(); ++c)
-    if (types_[c] == ColumnType::CheckBox) itemAt(row, c);
-}
-
 void ListBox::setColumnCount(int count) {
   if (count < 0 || count > kMaxColumns)
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
+  if (editColumn_ >= count) closeEditor(false);
   columnCount_ = count;
-  ensureModelColumns(count);
-  for (int c = 0; c < model_->columnCount(); ++c) setColumnHidden(c, c >= count);
   applyColumnWidths();
 }
 
-bool ListBox::hasHeading() const { return !horizontalHeader()->isHidden(); }
-void ListBox::setHasHeading(bool shown) { horizontalHeader()->setVisible(shown); }
-
 QString ListBox::heading(int column) const {
   checkColumn(column);
-  if (column >= model_->columnCount()) return {};
-  return model_->headerData(column, Qt::Horizontal).toString();
+  return headings_[size_t(column)];
 }
 
 void ListBox::setHeading(int column, const QString& text) {
   checkColumn(column);
-  ensureModelColumns(column + 1);
-  model_->setHeaderData(column, Qt::Horizontal, text);
+  headings_[size_t(column)] = text;
+  if (hasHeading()) update();
 }
+
+QString ListBox::headingText(int column) const { return headings_[size_t(column)]; }
 
 void ListBox::setColumnWidths(const QString& widths) {
   columnWidthsText_ = widths;
@@ -177,17 +66,16 @@ void ListBox::setColumnWidths(const QString& widths) {
   applyColumnWidths();
 }
 
-void ListBox::applyColumnWidths() {
-  if (applyingWidths_) return; // a scroll bar that comes or goes resizes the viewport
-  applyingWidths_ = true;
+void ListBox::viewportResized() {
   const QStringList& entries = columnWidthEntries_;
   const int available = viewport()->width();
-  std::vector<double> stars(columnCount_, 0.0); // share weight, 0 for a fixed width
-  std::vector<int> widths(columnCount_, 0);
+  std::vector<double> stars(size_t(columnCount_), 0.0); // share weight, 0 for a fixed width
+  std::vector<int> widths(size_t(columnCount_), 0);
   int fixed = 0;
   double weights = 0;
-  for (int c = 0; c < columnCount_; ++c) {
-    const QString e = c < entries.size() ? entries[c].trimmed() : QStringLiteral("*");
+  for (size_t c = 0; c < widths.size(); ++c) {
+    const QString e =
+        qsizetype(c) < entries.size() ? entries[qsizetype(c)].trimmed() : QStringLiteral("*");
     bool ok = false;
     if (e.endsWith(u'%')) {
       const double pct = e.chopped(1).trimmed().toDouble(&ok);
@@ -211,44 +99,41 @@ void ListBox::applyColumnWidths() {
   const int rest = std::max(0, available - fixed);
   int given = 0;
   int lastStar = -1;
-  for (int c = 0; c < columnCount_; ++c)
+  for (size_t c = 0; c < widths.size(); ++c)
     if (stars[c] > 0) {
       widths[c] = int(std::floor(rest * stars[c] / weights));
       given += widths[c];
-      lastStar = c;
+      lastStar = int(c);
     }
-  if (lastStar >= 0) widths[lastStar] += rest - given;
-  for (int c = 0; c < columnCount_; ++c) horizontalHeader()->resizeSection(c, widths[c]);
-  applyingWidths_ = false;
+  if (lastStar >= 0) widths[size_t(lastStar)] += rest - given;
+  setColumnPixelWidths(std::move(widths));
+  placeEditor();
 }
+
+void ListBox::applyColumnWidths() { rowsChanged(); }
 
 ListBox::ColumnType ListBox::columnType(int column) const {
   checkColumn(column);
-  return types_[column];
+  return types_[size_t(column)];
 }
 
 void ListBox::setColumnType(int column, ColumnType type) {
   checkColumn(column);
-  types_[column] = type;
-  for (int r = 0; r < listCount(); ++r) {
-    if (type == ColumnType::CheckBox) {
-      QStandardItem* item = itemAt(r, column);
-      if (!item->data(Qt::CheckStateRole).isValid())
-        item->setData(Qt::Unchecked, Qt::CheckStateRole);
-    } else if (column < model_->columnCount()) {
-      if (QStandardItem* item = model_->item(r, column))
-        item->setData(QVariant(), Qt::CheckStateRole);
-    }
-  }
+  types_[size_t(column)] = type;
+  // A box that stops being a box forgets its check; one that becomes a box
+  // keeps the check it had.
+  if (type != ColumnType::CheckBox)
+    for (Row& r : rows_) r.checks &= ~(uint64_t(1) << column);
+  viewport()->update();
 }
 
 Qt::Alignment ListBox::columnAlignment(int column) const {
-  return column >= 0 && column < kMaxColumns ? alignments_[column] : Qt::AlignLeft;
+  return column >= 0 && column < kMaxColumns ? alignments_[size_t(column)] : Qt::AlignLeft;
 }
 
 void ListBox::setColumnAlignment(int column, Qt::Alignment alignment) {
   checkColumn(column);
-  alignments_[column] = alignment & Qt::AlignHorizontal_Mask;
+  alignments_[size_t(column)] = alignment & Qt::AlignHorizontal_Mask;
   viewport()->update();
 }
 
@@ -264,11 +149,11 @@ void ListBox::setGridLinesVertical(int style) {
 
 void ListBox::applyGridLines() {
   const int style = std::max(gridHorizontal_, gridVertical_);
-  setShowGrid(style > 0);
-  setGridStyle(style == 2 ? Qt::DotLine : Qt::SolidLine);
+  setGridPen(style <= 0 ? Qt::NoPen : style == 2 ? Qt::DotLine : Qt::SolidLine);
+  placeEditor();
 }
 
-int ListBox::listCount() const { return model_->rowCount(); }
+int ListBox::listCount() const { return int(rows_.size()); }
 
 void ListBox::addRow(const QString& column0) { insertRow(listCount(), column0); }
 
@@ -280,88 +165,202 @@ void ListBox::addRow(const QStringList& cells) {
 void ListBox::insertRow(int row, const QString& column0) {
   if (row < 0 || row > listCount())
     throw std::out_of_range("list row " + std::to_string(row) + " out of range");
-  model_->insertRow(row);
-  itemAt(row, 0)->setText(column0);
-  initRow(row);
-  if (reportedRow_ >= row) ++reportedRow_; // the selected row moved down with it
+  Row r;
+  r.cells.push_back(column0);
+  rows_.insert(rows_.begin() + row, std::move(r));
+  // The selected and the edited row move down with it.
+  if (selectedRow() >= row) setSelectedRow(selectedRow() + 1);
+  if (reportedRow_ >= row) ++reportedRow_;
+  if (editRow_ >= row) ++editRow_;
   lastIndex_ = row;
+  rowsChanged();
+  placeEditor();
   checkSelection();
 }
 
 void ListBox::removeRow(int row) {
   checkRow(row);
-  // Qt would move the selection to a neighbour; the list selects nothing then.
-  if (listIndex() == row) selectionModel()->clear();
-  model_->removeRow(row);
-  // A removed selected row stays reported, so checkSelection raises Change.
+  if (editRow_ == row) closeEditor(false);
+  rows_.erase(rows_.begin() + row);
+  // The removed selected row leaves nothing selected; it stays reported, so
+  // checkSelection raises Change.
+  if (selectedRow() == row)
+    setSelectedRow(-1);
+  else if (selectedRow() > row)
+    setSelectedRow(selectedRow() - 1);
   if (reportedRow_ > row) --reportedRow_;
+  if (editRow_ > row) --editRow_;
   if (lastIndex_ > row)
     --lastIndex_;
   else if (lastIndex_ == row)
     lastIndex_ = -1;
+  rowsChanged();
+  placeEditor();
   checkSelection();
 }
 
 void ListBox::deleteAllRows() {
-  model_->removeRows(0, listCount());
+  closeEditor(false);
+  rows_.clear();
+  setSelectedRow(-1);
   lastIndex_ = -1;
+  rowsChanged();
   checkSelection();
 }
 
 QString ListBox::cell(int row, int column) const {
   checkRow(row);
   checkColumn(column);
-  if (column >= model_->columnCount()) return {};
-  return itemText(model_->item(row, column));
+  return cellText(row, column);
+}
+
+QString ListBox::cellText(int row, int column) const {
+  const std::vector<QString>& cells = rows_[size_t(row)].cells;
+  return size_t(column) < cells.size() ? cells[size_t(column)] : QString();
 }
 
 void ListBox::setCell(int row, int column, const QString& text) {
   checkRow(row);
   checkColumn(column);
-  itemAt(row, column)->setText(text);
+  std::vector<QString>& cells = rows_[size_t(row)].cells;
+  if (size_t(column) >= cells.size()) cells.resize(size_t(column) + 1);
+  cells[size_t(column)] = text;
+  if (column < columnCount_) viewport()->update(cellRect(row, column));
 }
 
 bool ListBox::cellCheck(int row, int column) const {
   checkRow(row);
   checkColumn(column);
-  if (column >= model_->columnCount()) return false;
-  const QStandardItem* item = model_->item(row, column);
-  return item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  return rows_[size_t(row)].checks >> column & 1;
 }
 
 void ListBox::setCellCheck(int row, int column, bool checked) {
   checkRow(row);
   checkColumn(column);
-  itemAt(row, column)->setData(checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+  const uint64_t bit = uint64_t(1) << column;
+  uint64_t& checks = rows_[size_t(row)].checks;
+  checks = checked ? checks | bit : checks & ~bit;
+  if (column < columnCount_) viewport()->update(cellRect(row, column));
 }
 
 void ListBox::editCell(int row, int column) {
   checkRow(row);
   checkColumn(column);
-  itemAt(row, column);
-  const QModelIndex index = model_->index(row, column);
-  editing_ = index;
-  setCurrentIndex(index);
-  edit(index);
+  closeEditor(true);
+  // The edit handler may have emptied the list.
+  checkRow(row);
+  setSelectedRow(row);
+  setCurrentColumn(column);
+  scrollToRow(row);
+  editRow_ = row;
+  editColumn_ = column;
+  editor_ = new QLineEdit(viewport());
+  editor_->setFrame(false);
+  editor_->setText(cellText(row, column));
+  editor_->selectAll();
+  editor_->installEventFilter(this);
+  placeEditor();
+  editor_->show();
+  editor_->setFocus(Qt::OtherFocusReason);
+  checkSelection();
 }
 
-int ListBox::listIndex() const {
-  const QModelIndexList selected = selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? -1 : selected.constFirst().row();
+void ListBox::placeEditor() {
+  if (!editor_) return;
+  const QRect r = cellRect(editRow_, editColumn_);
+  editor_->setVisible(!r.isEmpty());
+  editor_->setGeometry(r);
 }
+
+void ListBox::scrollContentsBy(int dx, int dy) {
+  DrawnList::scrollContentsBy(dx, dy);
+  placeEditor();
+}
+
+void ListBox::closeEditor(bool keep) {
+  if (!editor_) return;
+  QLineEdit* editor = editor_;
+  const int row = editRow_;
+  const int column = editColumn_;
+  editor_ = nullptr;
+  editRow_ = editColumn_ = -1;
+  editor->removeEventFilter(this);
+  const bool hadFocus = editor->hasFocus();
+  editor->hide();
+  if (hadFocus) setFocus(Qt::OtherFocusReason);
+  editor->deleteLater(); // it may be in the middle of its own key or focus event
+  if (!keep || row < 0 || row >= listCount()) return;
+  // An edited cell takes the typed text less TAB, CR and LF (a paste may
+  // carry them): rows travel as TAB-separated lines.
+  QString text = editor->text();
+  for (const QChar c : {u'\t', u'\r', u'\n'}) text.remove(c);
+  setCell(row, column, text);
+  raiseCellAction(row, column);
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_) return DrawnList::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      isolated([&] { closeEditor(true); });
+      return true;
+    case Qt::Key_Escape:
+      closeEditor(false);
+      return true;
+    default:
+      break;
+    }
+  } else if (event->type() == QEvent::FocusOut) {
+    // A click elsewhere keeps the edit, as Return does; a menu or a box that
+    // opens over the window does not end it.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+      isolated([&] { closeEditor(true); });
+  }
+  return false;
+}
+
+int ListBox::listIndex() const { return selectedRow(); }
 
 void ListBox::setListIndex(int row) {
-  if (row == -1) {
-    selectionModel()->clearSelection();
-  } else {
-    checkRow(row);
-    selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
-  }
+  if (row != -1) checkRow(row);
+  setSelectedRow(row);
+  setCurrentColumn(0);
+  scrollToRow(row);
   checkSelection();
 }
 
 bool ListBox::cellTextPaint(QPainter&, int, int, const QRect&, QColor&) { return false; }
+
+void ListBox::paintCell(QPainter& p, QStyleOptionViewItem& o, int row, int column) {
+  const bool selected = o.state & QStyle::State_Selected;
+  QColor text = o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+  QStyle* s = style();
+  p.save();
+  s->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, &p, this);
+  p.restore();
+
+  bool handled = false;
+  p.save();
+  isolated([&] { handled = cellTextPaint(p, row, column, o.rect, text); });
+  p.restore();
+  if (handled) return;
+
+  // The background is drawn: only the check box and the text remain.
+  if (types_[size_t(column)] == ColumnType::CheckBox) {
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    o.checkState = rows_[size_t(row)].checks >> column & 1 ? Qt::Checked : Qt::Unchecked;
+  }
+  o.state &= ~QStyle::State_Selected;
+  o.backgroundBrush = Qt::NoBrush;
+  o.palette.setColor(QPalette::Text, text);
+  o.palette.setColor(QPalette::HighlightedText, text);
+  s->drawControl(QStyle::CE_ItemViewItem, &o, &p, this);
+}
 
 bool ListBox::Event_CellClick(int row, int column, int x, int y) {
   return raiseEvent(QStringLiteral("CellClick"), {row, column, x, y}).toBool();
@@ -374,35 +373,39 @@ void ListBox::checkSelection() {
   raiseEvent(QStringLiteral("Change"));
 }
 
+void ListBox::selectionMovedByUser() {
+  guarded([&] { checkSelection(); });
+}
+
 void ListBox::raiseCellAction(int row, int column) {
   raiseEvent(QStringLiteral("CellAction"), {row, column});
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex index = indexAt(event->position().toPoint());
   swallowRelease_ = false;
-  if (event->button() != Qt::LeftButton || !index.isValid()) {
-    QTableView::mousePressEvent(event);
-    guarded([&] { checkSelection(); });
+  // A press elsewhere ends an open edit as the click's focus change would.
+  if (editor_) guarded([&] { closeEditor(true); });
+  const QPoint at = event->position().toPoint();
+  const int row = rowAt(at.y());
+  const int column = columnAt(at.x());
+  if (event->button() != Qt::LeftButton || row < 0 || column < 0) {
+    DrawnList::mousePressEvent(event);
     return;
   }
-  const int row = index.row();
-  const int column = index.column();
-  const QRect cellRect = visualRect(index);
-  const QPoint at = event->position().toPoint() - cellRect.topLeft();
+  const QPoint inCell = at - cellRect(row, column).topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
-  guarded([&] { handled = Event_CellClick(row, column, at.x(), at.y()); });
+  guarded([&] { handled = Event_CellClick(row, column, inCell.x(), inCell.y()); });
   // The handler may have emptied or rebuilt the list.
-  if (handled || row >= listCount() || column >= model_->columnCount()) {
+  if (handled || row >= listCount() || column >= columnCount_) {
     swallowRelease_ = true;
     event->accept();
     return;
   }
-  QTableView::mousePressEvent(event);
+  selectAt(at, event->modifiers());
   guarded([&] {
     checkSelection();
     if (row >= listCount()) return;
-    switch (types_[column]) {
+    switch (types_[size_t(column)]) {
     case ColumnType::CheckBox:
       setCellCheck(row, column, !cellCheck(row, column));
       raiseCellAction(row, column);
@@ -422,38 +425,13 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
-  if (swallowRelease_) return;
-  QTableView::mouseMoveEvent(event);
-  guarded([&] { checkSelection(); });
+  if (swallowRelease_ || editor_) return;
+  DrawnList::mouseMoveEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (swallowRelease_) {
-    swallowRelease_ = false;
-    event->accept();
-    return;
-  }
-  QTableView::mouseReleaseEvent(event);
-  guarded([&] { checkSelection(); });
-}
-
-void ListBox::keyPressEvent(QKeyEvent* event) {
-  QTableView::keyPressEvent(event);
-  guarded([&] { checkSelection(); });
-}
-
-void ListBox::resizeEvent(QResizeEvent* event) {
-  QTableView::resizeEvent(event);
-  applyColumnWidths();
-}
-
-void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  const QPersistentModelIndex edited = editing_;
-  editing_ = QPersistentModelIndex();
-  QTableView::closeEditor(editor, hint);
-  if (hint == QAbstractItemDelegate::RevertModelCache || !edited.isValid()) return;
-  // Qt calls this from its own frames: an error stops here.
-  isolated([&] { raiseCellAction(edited.row(), edited.column()); });
+  if (swallowRelease_) swallowRelease_ = false;
+  event->accept();
 }
 
 } // namespace kzm1

@@ -22,17 +22,17 @@
 // The list never sorts.
 
 #include "foundation/control.h"
+#include "foundation/drawn_list.h"
 
-#include <QTableView>
+#include <cstdint>
 #include <vector>
 
-class QStandardItemModel;
-class QStandardItem;
+class QLineEdit;
 class QPainter;
 
 namespace kzm1 {
 
-class ListBox : public QTableView, public EventSource {
+class ListBox : public DrawnList, public EventSource {
   Q_OBJECT
 public:
   enum class ColumnType { Plain, Editable, CheckBox };
@@ -46,8 +46,6 @@ public:
   // Columns.
   int columnCount() const { return columnCount_; }
   void setColumnCount(int count); // 1 .. kMaxColumns
-  bool hasHeading() const;
-  void setHasHeading(bool shown);
   QString heading(int column) const;
   void setHeading(int column, const QString& text);
   // Entries separated by commas or carriage returns, one per column: "50%"
@@ -61,7 +59,7 @@ public:
   Qt::Alignment columnAlignment(int column) const;
   void setColumnAlignment(int column, Qt::Alignment alignment);
   // Grid-line styles: 0 none, 1 thin solid, 2 thin dotted, 3 thick solid.
-  // Qt draws both directions alike: any style above 0 turns both on.
+  // Both directions are drawn alike: any style above 0 turns both on.
   void setGridLinesHorizontal(int style);
   void setGridLinesVertical(int style);
 
@@ -103,24 +101,38 @@ protected:
   void checkRow(int row) const;
   void checkColumn(int column) const;
 
+  int rowCount() const override { return listCount(); }
+  QString headingText(int column) const override;
+  QString cellText(int row, int column) const override;
+  Qt::Alignment cellAlignment(int column) const override { return columnAlignment(column); }
+  void paintCell(QPainter& p, QStyleOptionViewItem& o, int row, int column) override;
+  void selectionMovedByUser() override;
+  void viewportResized() override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-  QStandardItem* itemAt(int row, int column); // creates the cell (and hidden columns) on demand
-  void ensureModelColumns(int count);
-  void initRow(int row);
+  struct Row {
+    std::vector<QString> cells; // as far as the last cell written
+    uint64_t checks = 0;        // bit c: column c's box is checked
+  };
+  static_assert(kMaxColumns <= 64, "a row keeps its check boxes in one word");
+
   void applyColumnWidths();
   void applyGridLines();
   void checkSelection(); // raises Change when the selected row is another one
   void raiseCellAction(int row, int column);
+  // Ends the open edit: kept, the cell takes the text and CellAction comes.
+  void closeEditor(bool keep);
+  void placeEditor();
 
-  QStandardItemModel* model_;
+  std::vector<Row> rows_;
+  std::vector<QString> headings_;
   int columnCount_ = 1;
   int lastIndex_ = -1;
   int reportedRow_ = -1; // the selection the owner last heard of
@@ -130,9 +142,10 @@ private:
   std::vector<Qt::Alignment> alignments_;
   int gridHorizontal_ = 0;
   int gridVertical_ = 0;
-  QPersistentModelIndex editing_;
+  QLineEdit* editor_ = nullptr;
+  int editRow_ = -1;
+  int editColumn_ = -1;
   bool swallowRelease_ = false; // the press was handled by CellClick: its drag and release too
-  bool applyingWidths_ = false;
 };
 
 } // namespace kzm1

@@ -5,20 +5,23 @@
 // Inserting at the top drops the oldest row from the bottom, appending at the
 // bottom drops it from the top.
 
-#include <QAbstractListModel>
-#include <QTreeView>
+#include "foundation/drawn_list.h"
+
 #include <deque>
 
 namespace kzm1 {
 
-class TrafficLogModel final : public QAbstractListModel {
-  Q_OBJECT
+class TrafficLog;
+
+// The rows of one log, and the log that shows them (none for rows kept alone).
+class TrafficLogModel final {
 public:
-  TrafficLogModel(QString heading, QObject* parent = nullptr);
+  explicit TrafficLogModel(TrafficLog* view = nullptr) : view_(view) {}
 
   void insertTop(const QString& row);
   void append(const QString& row);
   void clear();
+  int rowCount() const { return int(rows_.size()); }
   QString row(int i) const {
     return i >= 0 && size_t(i) < rows_.size() ? rows_[size_t(i)] : QString();
   }
@@ -26,27 +29,35 @@ public:
   int maxRows() const { return maxRows_; }
   void setMaxRows(int n);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
   void dropFront();
   void dropBack();
 
-  QString heading_;
+  void moveSelection(int row); // -1: none
+  void shown();
+
+  TrafficLog* view_;
   std::deque<QString> rows_;
   int maxRows_ = 5000;
 };
 
-class TrafficLog final : public QTreeView {
+class TrafficLog final : public DrawnList {
   Q_OBJECT
 public:
   TrafficLog(const QString& heading, QWidget* parent);
   TrafficLogModel& rows() { return model_; }
   const TrafficLogModel& rows() const { return model_; }
 
+protected:
+  int rowCount() const override { return model_.rowCount(); }
+  QString headingText(int) const override { return heading_; }
+  QString cellText(int row, int) const override { return model_.row(row); }
+  void viewportResized() override;
+
 private:
+  friend class TrafficLogModel;
+
+  QString heading_;
   TrafficLogModel model_;
 };
 

@@ -9,7 +9,6 @@
 #include "editors_fixture.h"
 #include "support/test_registry.h"
 
-#include <QHeaderView>
 #include <QTest>
 
 using namespace kzm1;
@@ -47,7 +46,7 @@ struct Grid {
     log.listen(grid, {"markcell", "updkzm1name", "updkzm1gain", "open1"});
   }
   void click(int row, int column) {
-    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    const QRect cell = grid.cellRect(row, column);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
   }
 };
@@ -294,7 +293,7 @@ private Q_SLOTS:
     QCOMPARE(slider->s_type, 10);
     auto* inputs = rig.get<lbtrim>("lb_in_cal");
     QCOMPARE(inputs->columnCount(), 6); // the unit type's inputs
-    QVERIFY(2 * inputs->verticalHeader()->defaultSectionSize() <= inputs->contentsRect().height());
+    QVERIFY(2 * inputs->rowHeight() <= inputs->contentsRect().height());
     slider->Settype(5);
     slider->setValue(24);
     QCOMPARE(int(rig.link.midi7d.inputtrim[11]), 24);

@@ -49,7 +49,7 @@ struct CalRig : EditorsRig {
   // A mouse click on a grid cell.
   void click(const char* name, int row, int column) {
     lbtrim& g = grid(name);
-    const QRect cell = g.visualRect(g.model()->index(row, column));
+    const QRect cell = g.cellRect(row, column);
     QVERIFY(cell.isValid());
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
   }

@@ -271,7 +271,7 @@ private Q_SLOTS:
     rig.main->TabPanel1()->setValue(3);
     qzlistbox& outputs = rig.list("lb_output");
     const auto click = [&](int row, int column) {
-      const QPoint at = outputs.visualRect(outputs.model()->index(row, column)).center();
+      const QPoint at = outputs.cellRect(row, column).center();
       QTest::mouseClick(outputs.viewport(), Qt::LeftButton, {}, at);
     };
     QCOMPARE(

@@ -56,7 +56,7 @@ struct UnitRig {
 
 // A press of a cell as the user's mouse makes it.
 void clickCell(ListBox& list, int row, int column) {
-  const QRect cell = list.visualRect(list.model()->index(row, column));
+  const QRect cell = list.cellRect(row, column);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
 }
 

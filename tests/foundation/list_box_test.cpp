@@ -2,7 +2,6 @@
 #include "support/dialog_recorder.h"
 #include "support/test_registry.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -28,9 +27,7 @@ struct Fixture {
         return QVariant();
       });
   }
-  QPoint centre(int row, int column) const {
-    return list.visualRect(list.model()->index(row, column)).center();
-  }
+  QPoint centre(int row, int column) const { return list.cellRect(row, column).center(); }
   void press(int row, int column) {
     QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(row, column));
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(row, column));
@@ -71,17 +68,19 @@ private Q_SLOTS:
   // Columns beyond the count keep their cells hidden; headings likewise.
   void hiddenColumnsKeepData() {
     ListBox list;
+    list.resize(300, 100);
     list.setColumnCount(6);
     list.addRow(QStringLiteral("dev"));
+    list.show();
     list.setCell(0, 6, QStringLiteral("raw"));
     list.setHeading(6, QStringLiteral("6"));
     QCOMPARE(list.cell(0, 6), QStringLiteral("raw"));
     QCOMPARE(list.cell(0, 8), QString()); // never written
     QCOMPARE(list.heading(6), QStringLiteral("6"));
-    QVERIFY(list.isColumnHidden(6));
-    QVERIFY(!list.isColumnHidden(5));
+    QVERIFY(list.cellRect(0, 6).isEmpty());
+    QVERIFY(!list.cellRect(0, 5).isEmpty());
     list.setColumnCount(7);
-    QVERIFY(!list.isColumnHidden(6));
+    QVERIFY(!list.cellRect(0, 6).isEmpty());
     QCOMPARE(list.cell(0, 6), QStringLiteral("raw"));
   }
 
@@ -197,7 +196,7 @@ private Q_SLOTS:
       selectedDuringClick = f.list.listIndex();
       return QVariant(handled);
     });
-    const QRect cell = f.list.visualRect(f.list.model()->index(1, 2));
+    const QRect cell = f.list.cellRect(1, 2);
     QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(5, 3));
     QCOMPARE(clickArgs, (QVariantList{1, 2, 5, 3}));
     QCOMPARE(selectedDuringClick, -1); // raised before the list selects
@@ -243,6 +242,61 @@ private Q_SLOTS:
     QCOMPARE(f.log.size(), events + 1); // editCell selected row 0: Change only
   }
 
+  // An open edit ends with a press elsewhere (kept) or with its row (dropped).
+  void editEnds() {
+    Fixture f;
+    f.list.setColumnType(1, ListBox::ColumnType::Editable);
+    f.list.editCell(2, 1);
+    f.list.findChild<QLineEdit*>()->setText(QStringLiteral("kept"));
+    f.press(0, 0);
+    QCOMPARE(f.list.cell(2, 1), QStringLiteral("kept"));
+    QVERIFY(f.log.contains(QStringLiteral("CellAction 2 1")));
+    QCOMPARE(f.list.listIndex(), 0);
+
+    f.log.clear();
+    f.list.editCell(1, 1);
+    f.list.findChild<QLineEdit*>()->setText(QStringLiteral("lost"));
+    f.list.insertRow(0, QStringLiteral("top")); // the edit moves down with its row
+    f.list.removeRow(2);
+    f.press(0, 0);
+    QCOMPARE(f.list.cell(1, 1), QString());
+    QVERIFY(!f.log.join(u',').contains(QStringLiteral("CellAction")));
+  }
+
+  // The keys move the selection within the rows and scroll it into view;
+  // a click lands on the row drawn under it after scrolling.
+  void keysAndScrolling() {
+    Fixture f;
+    for (int i = 3; i < 40; ++i) f.list.addRow(QString::number(i));
+    f.list.setFocus();
+    const struct {
+      Qt::Key key;
+      int row;
+    } steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1},  {Qt::Key_Up, 0},   {Qt::Key_Up, 0},
+                 {Qt::Key_End, 39}, {Qt::Key_Down, 39}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, -1}};
+    int changes = 0;
+    for (const auto& step : steps) {
+      const int before = f.list.listIndex();
+      QTest::keyClick(&f.list, step.key);
+      const int row = step.row >= 0 ? step.row : f.list.listIndex();
+      QCOMPARE(f.list.listIndex(), row);
+      if (row != before) ++changes;
+      const QRect cell = f.list.cellRect(row, 0);
+      QVERIFY(cell.top() >= 0 && cell.bottom() < f.list.viewport()->height());
+    }
+    QVERIFY(f.list.listIndex() > 1); // a page is more than a row
+    QCOMPARE(f.log.size(), changes);
+    f.list.setListIndex(35);
+    QVariantList clicked;
+    f.list.setEventHandler(QStringLiteral("CellClick"), [&](const QVariantList& args) {
+      clicked = args;
+      return QVariant(false);
+    });
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.list.cellRect(34, 1).center());
+    QCOMPARE(clicked.value(0), QVariant(34));
+    QCOMPARE(f.list.listIndex(), 34);
+  }
+
   // A paste may bring TAB, CR and LF into the editor: the cell keeps the
   // rest of the text as typed, Latin-1 and beyond included.
   void editedCellDropsLineBreaks() {
@@ -283,17 +337,24 @@ private Q_SLOTS:
     list.addRow(QStringLiteral("b"));
     list.show();
     const QImage image = list.viewport()->grab().toImage();
-    const QRect plain = list.visualRect(list.model()->index(0, 0));
-    const QRect painted = list.visualRect(list.model()->index(1, 0));
+    const QRect plain = list.cellRect(0, 0);
+    const QRect painted = list.cellRect(1, 0);
     QCOMPARE(image.pixelColor(painted.right() - 2, painted.center().y()), QColor(Qt::green));
     QVERIFY(image.pixelColor(plain.right() - 2, plain.center().y()) != QColor(Qt::green));
   }
 
+  // The heading strip takes its room above the rows only while it is shown.
   void heading() {
     ListBox list;
+    list.resize(200, 100);
+    list.addRow(QStringLiteral("a"));
+    list.show();
     QVERIFY(list.hasHeading());
+    QCOMPARE(list.viewport()->y(), list.frameWidth() + list.headingHeight());
+    QCOMPARE(list.cellRect(0, 0).top(), 0);
     list.setHasHeading(false);
-    QVERIFY(list.horizontalHeader()->isHidden());
+    QVERIFY(!list.hasHeading());
+    QCOMPARE(list.viewport()->y(), list.frameWidth());
     list.setHeading(0, QStringLiteral("Input"));
     QCOMPARE(list.heading(0), QStringLiteral("Input"));
     QCOMPARE(list.heading(3), QString());

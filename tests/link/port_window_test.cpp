@@ -201,6 +201,31 @@ private Q_SLOTS:
     QCOMPARE(PortRig::rows(*rig.io().eListblk()), (QStringList{"2", "3"}));
   }
 
+  // A selected row stays selected while rows come and go around it, and
+  // leaves with its row.
+  void logSelectionFollowsItsRow() {
+    OpenRig rig;
+    kzm1::TrafficLog& in = *rig.io().eListin();
+    in.rows().setMaxRows(3);
+    for (int i = 0; i < 3; ++i) rig.io().logInput(QByteArray::number(i));
+    QTest::keyClick(&in, Qt::Key_End); // "0", the oldest
+    QCOMPARE(in.selectedRow(), 2);
+    rig.io().logInput("3"); // full: "0" leaves from the bottom
+    QCOMPARE(in.selectedRow(), -1);
+    QTest::keyClick(&in, Qt::Key_Home); // "3"
+    rig.io().logInput("4");
+    QCOMPARE(PortRig::rows(in).value(in.selectedRow()), QStringLiteral("3"));
+
+    kzm1::TrafficLog& blocks = *rig.io().eListblk();
+    blocks.rows().setMaxRows(2);
+    for (int i = 0; i < 2; ++i) blocks.rows().append(QString::number(i));
+    QTest::keyClick(&blocks, Qt::Key_End);     // "1"
+    blocks.rows().append(QStringLiteral("2")); // "0" leaves from the top
+    QCOMPARE(PortRig::rows(blocks).value(blocks.selectedRow()), QStringLiteral("1"));
+    blocks.rows().append(QStringLiteral("3"));
+    QCOMPARE(blocks.selectedRow(), -1);
+  }
+
   void packetOrderOption() {
     OpenRig rig;
     rig.io().cbmac()->click();

@@ -68,7 +68,7 @@ void drawOver(QPixmap& shot, const kzm1::Main& w, QWidget& window) {
 
 // Clicks a cell of a list with the pointer there.
 void clickCell(kzm1::ListBox& list, int row, int column) {
-  const QPoint cell = list.visualRect(list.model()->index(row, column)).center();
+  const QPoint cell = list.cellRect(row, column).center();
   kzm1test::ScopedPointer pointer(list.viewport()->mapToGlobal(cell));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell);
 }
