@@ -10,11 +10,12 @@
 // ratio of three runs of this benchmark at most 1.5 on a quiet machine, with
 // all 329 controls created and opened at start (nothing is made on first
 // use). Both children pay the process start, Qt's start and the font
-// database; the program's share is mostly Qt's own widget work (the item
-// views of its lists and logs, about a quarter of it; the showing of its
-// windows) and the controls' Opens (docs/architecture.md, "Performance").
-// Measured at 1.52 to 1.56 on the development machine, where a process
-// start and a page fault cost more than on bare metal.
+// database; the program's share is Qt's own widget work (the creation and
+// showing of its controls; its lists and logs draw themselves, without item
+// views) and the controls' Opens (docs/architecture.md, "Performance").
+// Measured at 1.33 to 1.42 on the development machine (1.52 to 1.56 while
+// the lists were table views), where a process start and a page fault cost
+// more than on bare metal.
 
 #include "editors/program.h"
 
