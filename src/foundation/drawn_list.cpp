@@ -35,22 +35,32 @@ DrawnList::DrawnList(QWidget* parent) : QAbstractScrollArea(parent), heading_(ne
   setFocusPolicy(Qt::StrongFocus);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(20);
-  layoutHeading();
+  measureHeading();
 }
 
 DrawnList::~DrawnList() = default;
 
 void DrawnList::setHasHeading(bool shown) {
+  if (shown == headingShown_) return;
   headingShown_ = shown;
-  layoutHeading();
+  measureHeading();
 }
 
-int DrawnList::headingHeight() const {
+void DrawnList::measureHeading() {
   QStyleOptionHeaderV2 o;
   o.initFrom(heading_);
   o.orientation = Qt::Horizontal;
   o.text = QStringLiteral("X"); // any one line of text: the strip is as high for all
-  return style()->sizeFromContents(QStyle::CT_HeaderSection, &o, {}, heading_).height();
+  headingHeight_ = style()->sizeFromContents(QStyle::CT_HeaderSection, &o, {}, heading_).height();
+  setViewportMargins(0, headingShown_ ? headingHeight_ : 0, 0, 0);
+  placeHeading();
+}
+
+void DrawnList::placeHeading() {
+  const QRect inside = contentsRect();
+  heading_->setGeometry(inside.left(), inside.top(), viewport()->width(),
+                        headingShown_ ? headingHeight_ : 0);
+  heading_->setVisible(headingShown_);
 }
 
 void DrawnList::setRowHeight(int height) {
@@ -97,12 +107,7 @@ int DrawnList::columnAt(int x) const {
   return -1;
 }
 
-void DrawnList::setColumnPixelWidths(std::vector<int> widths) {
-  widths_ = std::move(widths);
-  updateScrollRanges();
-  heading_->update();
-  viewport()->update();
-}
+void DrawnList::setColumnPixelWidths(std::vector<int> widths) { widths_ = std::move(widths); }
 
 void DrawnList::setSelectedRow(int row) {
   if (row == selected_) return;
@@ -127,7 +132,13 @@ void DrawnList::focusOutEvent(QFocusEvent* event) {
 }
 
 void DrawnList::rowsChanged() {
-  updateScrollRanges();
+  updateScrollRanges(false);
+  viewport()->update();
+}
+
+void DrawnList::columnsChanged() {
+  updateScrollRanges(true);
+  heading_->update();
   viewport()->update();
 }
 
@@ -142,22 +153,19 @@ void DrawnList::scrollToRow(int row) {
     bar->setValue(row - visibleRows() + 1);
 }
 
-void DrawnList::layoutHeading() {
-  const int height = headingShown_ ? headingHeight() : 0;
-  setViewportMargins(0, height, 0, 0);
-  const QRect inside = contentsRect();
-  heading_->setGeometry(inside.left(), inside.top(), viewport()->width(), height);
-  heading_->setVisible(headingShown_);
-}
-
-void DrawnList::updateScrollRanges() {
+void DrawnList::updateScrollRanges(bool columns) {
   if (laying_) return;
   laying_ = true;
   // Showing or hiding a scroll bar changes the viewport: go round until it
   // keeps its size (twice at most, once for each bar).
   for (int round = 0; round < 3; ++round) {
     const QSize before = viewport()->size();
-    viewportResized();
+    if (columns || before != laidOutFor_) {
+      columns = false;
+      laidOutFor_ = before;
+      viewportResized();
+      placeHeading();
+    }
     QScrollBar* v = verticalScrollBar();
     const int shown = visibleRows();
     v->setRange(0, std::max(0, rowCount() - shown));
@@ -165,13 +173,27 @@ void DrawnList::updateScrollRanges() {
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(0, totalWidth() - viewport()->width()));
     h->setPageStep(std::max(1, viewport()->width()));
+    placeScrollBars();
     if (viewport()->size() == before) break;
   }
-  layoutHeading();
   laying_ = false;
 }
 
-void DrawnList::resizeEvent(QResizeEvent*) { updateScrollRanges(); }
+void DrawnList::placeScrollBars() {
+  // The scroll area shows or hides a bar for a new range only from the event
+  // loop; the viewport's size must follow at once, as the columns and the
+  // rows that fit depend on it. Setting the margins lays the bars out now.
+  const auto misplaced = [](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
+    const bool needed = policy == Qt::ScrollBarAlwaysOn ||
+                        (policy == Qt::ScrollBarAsNeeded && bar->minimum() < bar->maximum());
+    return needed == bar->isHidden();
+  };
+  if (misplaced(verticalScrollBar(), verticalScrollBarPolicy()) ||
+      misplaced(horizontalScrollBar(), horizontalScrollBarPolicy()))
+    setViewportMargins(viewportMargins());
+}
+
+void DrawnList::resizeEvent(QResizeEvent*) { updateScrollRanges(false); }
 
 void DrawnList::scrollContentsBy(int dx, int) {
   if (dx != 0) heading_->update();
@@ -180,7 +202,10 @@ void DrawnList::scrollContentsBy(int dx, int) {
 
 void DrawnList::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) layoutHeading();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    measureHeading();
+    updateScrollRanges(false);
+  }
 }
 
 void DrawnList::paintHeading(QPainter& p, const QRect& strip) {
@@ -254,7 +279,6 @@ void DrawnList::paintEvent(QPaintEvent* event) {
       if (cell.width() <= 0 || !cell.intersects(dirty)) continue;
       QStyleOptionViewItem o(base);
       o.rect = cell;
-      o.index = QModelIndex();
       o.displayAlignment = cellAlignment(c) | Qt::AlignVCenter;
       o.text = cellText(r, c);
       if (!o.text.isEmpty()) o.features |= QStyleOptionViewItem::HasDisplay;

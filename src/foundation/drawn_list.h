@@ -25,7 +25,7 @@ public:
 
   bool hasHeading() const { return headingShown_; }
   void setHasHeading(bool shown);
-  int headingHeight() const;
+  int headingHeight() const { return headingHeight_; }
 
   int rowHeight() const { return rowHeight_; }
   void setRowHeight(int height);
@@ -65,12 +65,16 @@ protected:
   virtual void selectionMovedByUser() {}
   virtual Qt::Alignment cellAlignment(int) const { return Qt::AlignLeft; }
 
-  void setColumnPixelWidths(std::vector<int> widths);
   // Sets the selected row (-1 none) and repaints; raises nothing.
   void setSelectedRow(int row);
   void setCurrentColumn(int column);
-  // After rows came or went: new scroll ranges and a repaint.
+  // After rows came or went: a new vertical range and a repaint.
   void rowsChanged();
+  // After what the column widths derive from changed: viewportResized()
+  // works them out again.
+  void columnsChanged();
+  // For viewportResized(): the shown columns' widths in pixels.
+  void setColumnPixelWidths(std::vector<int> widths);
 
   // Selects the row under a press or drag with the left button, or takes a
   // control-click on the selected row back; called by mousePressEvent.
@@ -85,16 +89,20 @@ protected:
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  // Called once the viewport has its new size, before the scroll ranges are
-  // set; a subclass works out its column widths here.
+  // Called when the viewport has a new size and on columnsChanged(), before
+  // the scroll ranges are set; a subclass sets its column widths here.
   virtual void viewportResized() {}
 
 private:
   class Heading;
   friend class Heading;
 
-  void layoutHeading();
-  void updateScrollRanges();
+  void measureHeading(); // the strip's height for the font and style
+  void placeHeading();
+  // Sets the scroll ranges; the columns and the heading strip are laid out
+  // again when asked or when the viewport has changed its size.
+  void updateScrollRanges(bool columns);
+  void placeScrollBars();
   int visibleRows() const; // rows wholly inside the viewport, at least 1
   int columnLeft(int column) const;
   int totalWidth() const;
@@ -102,6 +110,8 @@ private:
 
   Heading* heading_;
   bool headingShown_ = true;
+  int headingHeight_ = 0;
+  QSize laidOutFor_; // the viewport size the columns were laid out for
   int rowHeight_;
   std::vector<int> widths_;
   Qt::PenStyle gridStyle_ = Qt::NoPen;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -18,7 +17,6 @@ ListBox::ListBox(QWidget* parent)
       alignments_(kMaxColumns, Qt::AlignLeft) {
   // Rows as high as a table's.
   setRowHeight(style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, this));
-  applyColumnWidths();
 }
 
 QStringList ListBox::eventNames() const {
@@ -41,7 +39,7 @@ void ListBox::setColumnCount(int count) {
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
   if (editColumn_ >= count) closeEditor(false);
   columnCount_ = count;
-  applyColumnWidths();
+  columnsChanged();
 }
 
 QString ListBox::heading(int column) const {
@@ -63,7 +61,7 @@ void ListBox::setColumnWidths(const QString& widths) {
   columnWidthEntries_.clear();
   if (!widths.trimmed().isEmpty())
     columnWidthEntries_ = QString(widths).replace(u'\r', u',').replace(u'\n', u',').split(u',');
-  applyColumnWidths();
+  columnsChanged();
 }
 
 void ListBox::viewportResized() {
@@ -109,8 +107,6 @@ void ListBox::viewportResized() {
   setColumnPixelWidths(std::move(widths));
   placeEditor();
 }
-
-void ListBox::applyColumnWidths() { rowsChanged(); }
 
 ListBox::ColumnType ListBox::columnType(int column) const {
   checkColumn(column);

@@ -123,7 +123,6 @@ private:
   };
   static_assert(kMaxColumns <= 64, "a row keeps its check boxes in one word");
 
-  void applyColumnWidths();
   void applyGridLines();
   void checkSelection(); // raises Change when the selected row is another one
   void raiseCellAction(int row, int column);

@@ -1,7 +1,5 @@
 #include "link/traffic_log.h"
 
-#include <QScrollBar>
-
 namespace kzm1 {
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -295,6 +296,18 @@ private Q_SLOTS:
     QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.list.cellRect(34, 1).center());
     QCOMPARE(clicked.value(0), QVariant(34));
     QCOMPARE(f.list.listIndex(), 34);
+  }
+
+  // Rows that overflow bring the scroll bar at once, and the columns share
+  // the narrower viewport, before the event loop turns.
+  void scrollBarComesAtOnce() {
+    Fixture f;
+    QVERIFY(!f.list.verticalScrollBar()->isVisible());
+    for (int i = 3; i < 20; ++i) f.list.addRow(QString::number(i));
+    QVERIFY(f.list.verticalScrollBar()->isVisible());
+    QCOMPARE(f.list.columnWidth(0) + f.list.columnWidth(1) + f.list.columnWidth(2),
+             f.list.viewport()->width());
+    QVERIFY(f.list.viewport()->width() < 300);
   }
 
   // A paste may bring TAB, CR and LF into the editor: the cell keeps the
