@@ -19,7 +19,9 @@ CellColours lbtrimCellColours(int row, int column, const QString& text, int mrow
   return {kWhite, kBlack};
 }
 
-lbtrim::lbtrim(QWidget* parent) : ListBox(parent) { setRowHeight(fontMetrics().height() + 4); }
+lbtrim::lbtrim(QWidget* parent) : ListBox(parent) {}
+
+int lbtrim::rowHeightFor(const QFont& font) const { return QFontMetrics(font).height() + 4; }
 
 QStringList lbtrim::eventNames() const {
   return {QStringLiteral("markcell"), QStringLiteral("updkzm1name"), QStringLiteral("updkzm1gain"),
@@ -39,7 +41,7 @@ bool lbtrim::Event_CellClick(int row, int column, int, int) {
   mcol = column;
   if (hasEventHandler(QStringLiteral("markcell")))
     raiseEvent(QStringLiteral("markcell"), {cell(mrow - 1, column), cell(mrow, column)});
-  viewport()->update();
+  repaintCells();
   return false; // the list selects the row as usual
 }
 
@@ -55,7 +57,7 @@ int32_t lbtrim::position() const { return mrow / 2 * kGridColumns + mcol; }
 void lbtrim::Clearselected() {
   mrow = -1;
   mcol = -1;
-  viewport()->update();
+  repaintCells();
 }
 
 void lbtrim::updgain(const QString& text) {

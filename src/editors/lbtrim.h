@@ -64,6 +64,7 @@ protected:
   bool Event_CellClick(int row, int column, int x, int y) override;
   bool cellTextPaint(QPainter& g, int row, int column, const QRect& cell,
                      QColor& textColor) override;
+  int rowHeightFor(const QFont& font) const override;
 };
 
 } // namespace kzm1

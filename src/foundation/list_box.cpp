@@ -2,26 +2,177 @@
 
 #include "foundation/error_policy.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace kzm1 {
 
-ListBox::ListBox(QWidget* parent)
-    : DrawnList(parent), headings_(kMaxColumns), types_(kMaxColumns, ColumnType::Plain),
-      alignments_(kMaxColumns, Qt::AlignLeft) {
-  // Rows as high as a table's.
-  setRowHeight(style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, this));
+namespace {
+
+// Draws the row highlight, lets the list paint the cell (cellTextPaint), then
+// the check box and the text in the colour the list chose. Every row is as
+// high as the list says.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+  CellDelegate(ListBox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : list_->style();
+    const bool selected = o.state & QStyle::State_Selected;
+    QColor text = o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    painter->save();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, painter, widget);
+    painter->restore();
+
+    bool handled = false;
+    painter->save();
+    isolated([&] {
+      handled = list_->cellTextPaint(*painter, index.row(), index.column(), o.rect, text);
+    });
+    painter->restore();
+    if (handled) return;
+
+    // The background is drawn: only the check box and the text remain.
+    o.state &= ~QStyle::State_Selected;
+    o.backgroundBrush = Qt::NoBrush;
+    o.palette.setColor(QPalette::Text, text);
+    o.palette.setColor(QPalette::HighlightedText, text);
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), list_->rowHeight()};
+  }
+
+private:
+  ListBox* list_;
+};
+
+QHeaderView* headerOf(QAbstractItemView* view) {
+  if (auto* table = qobject_cast<QTableView*>(view)) return table->horizontalHeader();
+  return static_cast<QTreeView*>(view)->header();
 }
+
+} // namespace
+
+// The view of a list: Qt's table or tree view, handing its mouse presses,
+// the ends of its edits and its size on to the list.
+template <class View> class ListBoxView final : public View {
+public:
+  explicit ListBoxView(ListBox* list) : View(list), list_(list) {}
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    list_->viewPressed(event, [&] { View::mousePressEvent(event); });
+  }
+  // The second click of a double click is a click like the first.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (list_->swallowMouse_ || this->state() == QAbstractItemView::EditingState) return;
+    View::mouseMoveEvent(event);
+    guarded([&] { list_->checkSelection(); });
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (list_->swallowMouse_) {
+      list_->swallowMouse_ = false;
+      event->accept();
+      return;
+    }
+    View::mouseReleaseEvent(event);
+    guarded([&] { list_->checkSelection(); });
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    View::keyPressEvent(event);
+    guarded([&] { list_->checkSelection(); });
+  }
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    // Tab ends the edit as Return does; the list does not move on to edit
+    // the next cell.
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem)
+      hint = QAbstractItemDelegate::SubmitModelCache;
+    View::closeEditor(editor, hint);
+    list_->viewEditorClosed(hint != QAbstractItemDelegate::RevertModelCache);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    View::resizeEvent(event);
+    list_->viewResized();
+  }
+
+private:
+  ListBox* list_;
+};
+
+ListBox::ListBox(QWidget* parent)
+    : ViewHost(Making::OnShow, parent), model_(new ListBoxModel(this)),
+      selection_(new QItemSelectionModel(model_, this)) {
+  // Selection changes by a path the list does not watch itself are picked
+  // up once the event is over.
+  connect(
+      selection_, &QItemSelectionModel::selectionChanged, this,
+      [this] { guarded([&] { checkSelection(); }); }, Qt::QueuedConnection);
+}
+
+ListBox::~ListBox() { dropView(); }
 
 QStringList ListBox::eventNames() const {
   return {QStringLiteral("Open"), QStringLiteral("Change"), QStringLiteral("CellClick"),
           QStringLiteral("CellAction")};
+}
+
+QAbstractItemView* ListBox::makeView() {
+  QAbstractItemView* v;
+  if (showGrid()) {
+    auto* table = new ListBoxView<QTableView>(this);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setCornerButtonEnabled(false);
+    table->setWordWrap(false);
+    table->setShowGrid(true);
+    table->setGridStyle(gridStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
+    v = table;
+  } else {
+    auto* tree = new ListBoxView<QTreeView>(this);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setExpandsOnDoubleClick(false);
+    tree->setIndentation(0);
+    tree->setUniformRowHeights(true);
+    tree->setWordWrap(false);
+    v = tree;
+  }
+  v->setItemDelegate(new CellDelegate(this, v));
+  v->setModel(model_);
+  v->setSelectionModel(selection_);
+  v->setSelectionBehavior(QAbstractItemView::SelectRows);
+  v->setSelectionMode(QAbstractItemView::SingleSelection);
+  v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  v->setTabKeyNavigation(false);
+  QHeaderView* header = headerOf(v);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(false);
+  header->setMinimumSectionSize(0);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setVisible(headingShown_);
+  v->setCurrentIndex(selection_->currentIndex());
+  if (listIndex() >= 0) v->scrollTo(model_->index(listIndex(), 0));
+  return v;
 }
 
 void ListBox::checkRow(int row) const {
@@ -37,23 +188,30 @@ void ListBox::checkColumn(int column) const {
 void ListBox::setColumnCount(int count) {
   if (count < 0 || count > kMaxColumns)
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
-  if (editColumn_ >= count) closeEditor(false);
-  columnCount_ = count;
-  columnsChanged();
+  const int selected = listIndex();
+  model_->setShownColumns(count);
+  // New columns of the selected row are selected with it.
+  if (selected >= 0 && count > 0)
+    selection_->select(model_->index(selected, 0),
+                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  applyColumnWidths();
+  checkSelection();
+}
+
+void ListBox::setHasHeading(bool shown) {
+  headingShown_ = shown;
+  if (QAbstractItemView* v = madeView()) headerOf(v)->setVisible(shown);
 }
 
 QString ListBox::heading(int column) const {
   checkColumn(column);
-  return headings_[size_t(column)];
+  return model_->heading(column);
 }
 
 void ListBox::setHeading(int column, const QString& text) {
   checkColumn(column);
-  headings_[size_t(column)] = text;
-  if (hasHeading()) update();
+  model_->setHeading(column, text);
 }
-
-QString ListBox::headingText(int column) const { return headings_[size_t(column)]; }
 
 void ListBox::setColumnWidths(const QString& widths) {
   columnWidthsText_ = widths;
@@ -61,14 +219,18 @@ void ListBox::setColumnWidths(const QString& widths) {
   columnWidthEntries_.clear();
   if (!widths.trimmed().isEmpty())
     columnWidthEntries_ = QString(widths).replace(u'\r', u',').replace(u'\n', u',').split(u',');
-  columnsChanged();
+  applyColumnWidths();
 }
 
-void ListBox::viewportResized() {
+void ListBox::applyColumnWidths() {
+  QAbstractItemView* v = madeView();
+  if (!v || applyingWidths_) return;
+  applyingWidths_ = true;
+  const int count = columnCount();
   const QStringList& entries = columnWidthEntries_;
-  const int available = viewport()->width();
-  std::vector<double> stars(size_t(columnCount_), 0.0); // share weight, 0 for a fixed width
-  std::vector<int> widths(size_t(columnCount_), 0);
+  const int available = v->viewport()->width();
+  std::vector<double> stars(size_t(count), 0.0); // share weight, 0 for a fixed width
+  std::vector<int> widths(size_t(count), 0);
   int fixed = 0;
   double weights = 0;
   for (size_t c = 0; c < widths.size(); ++c) {
@@ -104,33 +266,35 @@ void ListBox::viewportResized() {
       lastStar = int(c);
     }
   if (lastStar >= 0) widths[size_t(lastStar)] += rest - given;
-  setColumnPixelWidths(std::move(widths));
-  placeEditor();
+  QHeaderView* header = headerOf(v);
+  for (int c = 0; c < count; ++c) header->resizeSection(c, widths[size_t(c)]);
+  applyingWidths_ = false;
+}
+
+void ListBox::viewResized() { applyColumnWidths(); }
+
+int ListBox::columnWidth(int column) {
+  if (column < 0 || column >= columnCount()) return 0;
+  return headerOf(&view())->sectionSize(column);
 }
 
 ListBox::ColumnType ListBox::columnType(int column) const {
   checkColumn(column);
-  return types_[size_t(column)];
+  return model_->type(column);
 }
 
 void ListBox::setColumnType(int column, ColumnType type) {
   checkColumn(column);
-  types_[size_t(column)] = type;
-  // A box that stops being a box forgets its check; one that becomes a box
-  // keeps the check it had.
-  if (type != ColumnType::CheckBox)
-    for (Row& r : rows_) r.checks &= ~(uint64_t(1) << column);
-  viewport()->update();
+  model_->setType(column, type);
 }
 
 Qt::Alignment ListBox::columnAlignment(int column) const {
-  return column >= 0 && column < kMaxColumns ? alignments_[size_t(column)] : Qt::AlignLeft;
+  return column >= 0 && column < kMaxColumns ? model_->alignment(column) : Qt::AlignLeft;
 }
 
 void ListBox::setColumnAlignment(int column, Qt::Alignment alignment) {
   checkColumn(column);
-  alignments_[size_t(column)] = alignment & Qt::AlignHorizontal_Mask;
-  viewport()->update();
+  model_->setAlignment(column, alignment & Qt::AlignHorizontal_Mask);
 }
 
 void ListBox::setGridLinesHorizontal(int style) {
@@ -144,12 +308,56 @@ void ListBox::setGridLinesVertical(int style) {
 }
 
 void ListBox::applyGridLines() {
-  const int style = std::max(gridHorizontal_, gridVertical_);
-  setGridPen(style <= 0 ? Qt::NoPen : style == 2 ? Qt::DotLine : Qt::SolidLine);
-  placeEditor();
+  QAbstractItemView* v = madeView();
+  if (!v) return;
+  auto* table = qobject_cast<QTableView*>(v);
+  if (bool(table) != showGrid()) {
+    // Lines come or go on a list already shown: the other kind of view.
+    const bool focused = v->hasFocus();
+    dropView();
+    if (isVisible()) view();
+    if (focused) setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (table) table->setGridStyle(gridStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
 }
 
-int ListBox::listCount() const { return int(rows_.size()); }
+int ListBox::rowHeightFor(const QFont& font) const {
+  QStyleOptionViewItem o;
+  o.initFrom(this);
+  o.font = font;
+  o.fontMetrics = QFontMetrics(font);
+  o.features = QStyleOptionViewItem::HasDisplay;
+  o.text = QStringLiteral("X");
+  const QWidget* widget = madeView() ? static_cast<QWidget*>(madeView()) : this;
+  return std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, {}, widget).height());
+}
+
+int ListBox::rowHeight() const { return rowHeightFor(font()); }
+
+void ListBox::applyRowHeight() {
+  QAbstractItemView* v = madeView();
+  if (!v) return;
+  if (auto* table = qobject_cast<QTableView*>(v))
+    table->verticalHeader()->setDefaultSectionSize(rowHeight());
+  else
+    v->doItemsLayout(); // the tree asks the delegate for its rows' height
+}
+
+void ListBox::changeEvent(QEvent* event) {
+  ViewHost::changeEvent(event);
+  // The view has taken the new font already: its rows follow.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) applyRowHeight();
+}
+
+QRect ListBox::cellRect(int row, int column) {
+  QAbstractItemView& v = view();
+  return v.visualRect(model_->index(row, column));
+}
+
+void ListBox::repaintCells() { model_->cellsRestyled(0, listCount() - 1); }
+
+int ListBox::listCount() const { return model_->rowCount(); }
 
 void ListBox::addRow(const QString& column0) { insertRow(listCount(), column0); }
 
@@ -161,202 +369,119 @@ void ListBox::addRow(const QStringList& cells) {
 void ListBox::insertRow(int row, const QString& column0) {
   if (row < 0 || row > listCount())
     throw std::out_of_range("list row " + std::to_string(row) + " out of range");
-  Row r;
-  r.cells.push_back(column0);
-  rows_.insert(rows_.begin() + row, std::move(r));
-  // The selected and the edited row move down with it.
-  if (selectedRow() >= row) setSelectedRow(selectedRow() + 1);
-  if (reportedRow_ >= row) ++reportedRow_;
-  if (editRow_ >= row) ++editRow_;
+  if (reportedRow_ >= row) ++reportedRow_; // the selected row moves down with it
+  model_->insertRowAt(row, column0);
   lastIndex_ = row;
-  rowsChanged();
-  placeEditor();
   checkSelection();
 }
 
 void ListBox::removeRow(int row) {
   checkRow(row);
-  if (editRow_ == row) closeEditor(false);
-  rows_.erase(rows_.begin() + row);
-  // The removed selected row leaves nothing selected; it stays reported, so
-  // checkSelection raises Change.
-  if (selectedRow() == row)
-    setSelectedRow(-1);
-  else if (selectedRow() > row)
-    setSelectedRow(selectedRow() - 1);
+  // An edit goes with its row, unkept.
+  if (editing_.isValid() && editing_.row() == row) closeEdit(false);
+  // A view would move the current cell, and with it the selection, to a
+  // neighbour; the list selects nothing then.
+  if (selection_->currentIndex().row() == row) selection_->clearCurrentIndex();
+  if (listIndex() == row) selection_->clearSelection();
+  model_->removeRowAt(row);
+  // A removed selected row stays reported, so checkSelection raises Change.
   if (reportedRow_ > row) --reportedRow_;
-  if (editRow_ > row) --editRow_;
   if (lastIndex_ > row)
     --lastIndex_;
   else if (lastIndex_ == row)
     lastIndex_ = -1;
-  rowsChanged();
-  placeEditor();
   checkSelection();
 }
 
 void ListBox::deleteAllRows() {
-  closeEditor(false);
-  rows_.clear();
-  setSelectedRow(-1);
+  model_->clear();
   lastIndex_ = -1;
-  rowsChanged();
   checkSelection();
 }
 
 QString ListBox::cell(int row, int column) const {
   checkRow(row);
   checkColumn(column);
-  return cellText(row, column);
-}
-
-QString ListBox::cellText(int row, int column) const {
-  const std::vector<QString>& cells = rows_[size_t(row)].cells;
-  return size_t(column) < cells.size() ? cells[size_t(column)] : QString();
+  return model_->text(row, column);
 }
 
 void ListBox::setCell(int row, int column, const QString& text) {
   checkRow(row);
   checkColumn(column);
-  std::vector<QString>& cells = rows_[size_t(row)].cells;
-  if (size_t(column) >= cells.size()) cells.resize(size_t(column) + 1);
-  cells[size_t(column)] = text;
-  if (column < columnCount_) viewport()->update(cellRect(row, column));
+  model_->setText(row, column, text);
 }
 
 bool ListBox::cellCheck(int row, int column) const {
   checkRow(row);
   checkColumn(column);
-  return rows_[size_t(row)].checks >> column & 1;
+  return model_->checked(row, column);
 }
 
 void ListBox::setCellCheck(int row, int column, bool checked) {
   checkRow(row);
   checkColumn(column);
-  const uint64_t bit = uint64_t(1) << column;
-  uint64_t& checks = rows_[size_t(row)].checks;
-  checks = checked ? checks | bit : checks & ~bit;
-  if (column < columnCount_) viewport()->update(cellRect(row, column));
+  model_->setChecked(row, column, checked);
 }
 
 void ListBox::editCell(int row, int column) {
   checkRow(row);
   checkColumn(column);
-  closeEditor(true);
-  // The edit handler may have emptied the list.
+  closeEdit(true);
+  // The edit's handler may have emptied the list.
   checkRow(row);
-  setSelectedRow(row);
-  setCurrentColumn(column);
-  scrollToRow(row);
-  editRow_ = row;
-  editColumn_ = column;
-  editor_ = new QLineEdit(viewport());
-  editor_->setFrame(false);
-  editor_->setText(cellText(row, column));
-  editor_->selectAll();
-  editor_->installEventFilter(this);
-  placeEditor();
-  editor_->show();
-  editor_->setFocus(Qt::OtherFocusReason);
+  QAbstractItemView& v = view();
+  const QModelIndex index = model_->index(row, column);
+  if (index.isValid()) {
+    selection_->setCurrentIndex(index,
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    v.scrollTo(index);
+    if (model_->flags(index) & Qt::ItemIsEditable) {
+      editing_ = index;
+      v.edit(index);
+    }
+  }
   checkSelection();
 }
 
-void ListBox::placeEditor() {
-  if (!editor_) return;
-  const QRect r = cellRect(editRow_, editColumn_);
-  editor_->setVisible(!r.isEmpty());
-  editor_->setGeometry(r);
+void ListBox::closeEdit(bool keep) {
+  QAbstractItemView* v = madeView();
+  if (!v || !editing_.isValid()) return;
+  QWidget* editor = v->indexWidget(editing_);
+  if (!editor) return;
+  // As the editor does on Return or Escape.
+  QAbstractItemDelegate* delegate = v->itemDelegate();
+  if (keep) Q_EMIT delegate->commitData(editor);
+  Q_EMIT delegate->closeEditor(editor, keep ? QAbstractItemDelegate::SubmitModelCache
+                                            : QAbstractItemDelegate::RevertModelCache);
 }
 
-void ListBox::scrollContentsBy(int dx, int dy) {
-  DrawnList::scrollContentsBy(dx, dy);
-  placeEditor();
+void ListBox::viewEditorClosed(bool kept) {
+  const QPersistentModelIndex edited = editing_;
+  editing_ = QPersistentModelIndex();
+  if (!kept || !edited.isValid()) return;
+  // Qt calls this from its own frames: an error stops here.
+  isolated([&] { raiseCellAction(edited.row(), edited.column()); });
 }
 
-void ListBox::closeEditor(bool keep) {
-  if (!editor_) return;
-  QLineEdit* editor = editor_;
-  const int row = editRow_;
-  const int column = editColumn_;
-  editor_ = nullptr;
-  editRow_ = editColumn_ = -1;
-  editor->removeEventFilter(this);
-  const bool hadFocus = editor->hasFocus();
-  editor->hide();
-  if (hadFocus) setFocus(Qt::OtherFocusReason);
-  editor->deleteLater(); // it may be in the middle of its own key or focus event
-  if (!keep || row < 0 || row >= listCount()) return;
-  // An edited cell takes the typed text less TAB, CR and LF (a paste may
-  // carry them): rows travel as TAB-separated lines.
-  QString text = editor->text();
-  for (const QChar c : {u'\t', u'\r', u'\n'}) text.remove(c);
-  setCell(row, column, text);
-  raiseCellAction(row, column);
+int ListBox::listIndex() const {
+  const QItemSelection selected = selection_->selection();
+  return selected.isEmpty() ? -1 : selected.constFirst().top();
 }
-
-bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != editor_) return DrawnList::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      isolated([&] { closeEditor(true); });
-      return true;
-    case Qt::Key_Escape:
-      closeEditor(false);
-      return true;
-    default:
-      break;
-    }
-  } else if (event->type() == QEvent::FocusOut) {
-    // A click elsewhere keeps the edit, as Return does; a menu or a box that
-    // opens over the window does not end it.
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-      isolated([&] { closeEditor(true); });
-  }
-  return false;
-}
-
-int ListBox::listIndex() const { return selectedRow(); }
 
 void ListBox::setListIndex(int row) {
-  if (row != -1) checkRow(row);
-  setSelectedRow(row);
-  setCurrentColumn(0);
-  scrollToRow(row);
+  if (row == -1) {
+    selection_->clear();
+  } else {
+    checkRow(row);
+    const QModelIndex index = model_->index(row, 0);
+    selection_->setCurrentIndex(index,
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (QAbstractItemView* v = madeView()) v->scrollTo(index);
+  }
   checkSelection();
 }
 
 bool ListBox::cellTextPaint(QPainter&, int, int, const QRect&, QColor&) { return false; }
-
-void ListBox::paintCell(QPainter& p, QStyleOptionViewItem& o, int row, int column) {
-  const bool selected = o.state & QStyle::State_Selected;
-  QColor text = o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-  QStyle* s = style();
-  p.save();
-  s->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, &p, this);
-  p.restore();
-
-  bool handled = false;
-  p.save();
-  isolated([&] { handled = cellTextPaint(p, row, column, o.rect, text); });
-  p.restore();
-  if (handled) return;
-
-  // The background is drawn: only the check box and the text remain.
-  if (types_[size_t(column)] == ColumnType::CheckBox) {
-    o.features |= QStyleOptionViewItem::HasCheckIndicator;
-    o.checkState = rows_[size_t(row)].checks >> column & 1 ? Qt::Checked : Qt::Unchecked;
-  }
-  o.state &= ~QStyle::State_Selected;
-  o.backgroundBrush = Qt::NoBrush;
-  o.palette.setColor(QPalette::Text, text);
-  o.palette.setColor(QPalette::HighlightedText, text);
-  s->drawControl(QStyle::CE_ItemViewItem, &o, &p, this);
-}
 
 bool ListBox::Event_CellClick(int row, int column, int x, int y) {
   return raiseEvent(QStringLiteral("CellClick"), {row, column, x, y}).toBool();
@@ -369,39 +494,38 @@ void ListBox::checkSelection() {
   raiseEvent(QStringLiteral("Change"));
 }
 
-void ListBox::selectionMovedByUser() {
-  guarded([&] { checkSelection(); });
-}
-
 void ListBox::raiseCellAction(int row, int column) {
   raiseEvent(QStringLiteral("CellAction"), {row, column});
 }
 
-void ListBox::mousePressEvent(QMouseEvent* event) {
-  swallowRelease_ = false;
+bool ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
+  swallowMouse_ = false;
   // A press elsewhere ends an open edit as the click's focus change would.
-  if (editor_) guarded([&] { closeEditor(true); });
+  guarded([&] { closeEdit(true); });
+  QAbstractItemView& v = view();
   const QPoint at = event->position().toPoint();
-  const int row = rowAt(at.y());
-  const int column = columnAt(at.x());
-  if (event->button() != Qt::LeftButton || row < 0 || column < 0) {
-    DrawnList::mousePressEvent(event);
-    return;
+  const QModelIndex index = v.indexAt(at);
+  if (event->button() != Qt::LeftButton || !index.isValid()) {
+    base();
+    guarded([&] { checkSelection(); });
+    return false;
   }
-  const QPoint inCell = at - cellRect(row, column).topLeft();
+  const int row = index.row();
+  const int column = index.column();
+  const QPoint inCell = at - v.visualRect(index).topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
   guarded([&] { handled = Event_CellClick(row, column, inCell.x(), inCell.y()); });
   // The handler may have emptied or rebuilt the list.
-  if (handled || row >= listCount() || column >= columnCount_) {
-    swallowRelease_ = true;
+  if (handled || row >= listCount() || column >= columnCount()) {
+    swallowMouse_ = true;
     event->accept();
-    return;
+    return true;
   }
-  selectAt(at, event->modifiers());
+  base();
   guarded([&] {
     checkSelection();
     if (row >= listCount()) return;
-    switch (types_[size_t(column)]) {
+    switch (model_->type(column)) {
     case ColumnType::CheckBox:
       setCellCheck(row, column, !cellCheck(row, column));
       raiseCellAction(row, column);
@@ -413,21 +537,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
       break;
     }
   });
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second click of a double click is a click like the first.
-  mousePressEvent(event);
-}
-
-void ListBox::mouseMoveEvent(QMouseEvent* event) {
-  if (swallowRelease_ || editor_) return;
-  DrawnList::mouseMoveEvent(event);
-}
-
-void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (swallowRelease_) swallowRelease_ = false;
-  event->accept();
+  return false;
 }
 
 } // namespace kzm1

@@ -20,32 +20,45 @@
 // the column count are hidden but keep their cells, so a list can carry data
 // it does not show; reading a cell never written gives the empty text.
 // The list never sorts.
+//
+// The rows live in the list's model; Qt's item views show them (a table view
+// where the list has grid lines, a tree view where it has none), made when
+// the list is first shown or its geometry is asked for. Keyboard, type-ahead,
+// scrolling and accessibility are the views' own.
 
 #include "foundation/control.h"
-#include "foundation/drawn_list.h"
+#include "foundation/list_box_model.h"
+#include "foundation/view_host.h"
 
-#include <cstdint>
-#include <vector>
+#include <QPersistentModelIndex>
+#include <algorithm>
+#include <functional>
 
-class QLineEdit;
+class QItemSelectionModel;
+class QMouseEvent;
+class QKeyEvent;
 class QPainter;
 
 namespace kzm1 {
 
-class ListBox : public DrawnList, public EventSource {
+template <class View> class ListBoxView;
+
+class ListBox : public ViewHost, public EventSource {
   Q_OBJECT
 public:
-  enum class ColumnType { Plain, Editable, CheckBox };
-  // Hidden data columns reach up to this many columns in all.
-  static constexpr int kMaxColumns = 64;
+  using ColumnType = ListBoxModel::ColumnType;
+  static constexpr int kMaxColumns = ListBoxModel::kMaxColumns;
 
   explicit ListBox(QWidget* parent = nullptr);
+  ~ListBox() override;
 
   QStringList eventNames() const override;
 
   // Columns.
-  int columnCount() const { return columnCount_; }
-  void setColumnCount(int count); // 1 .. kMaxColumns
+  int columnCount() const { return model_->shownColumns(); }
+  void setColumnCount(int count); // 0 .. kMaxColumns
+  bool hasHeading() const { return headingShown_; }
+  void setHasHeading(bool shown);
   QString heading(int column) const;
   void setHeading(int column, const QString& text);
   // Entries separated by commas or carriage returns, one per column: "50%"
@@ -62,6 +75,7 @@ public:
   // Both directions are drawn alike: any style above 0 turns both on.
   void setGridLinesHorizontal(int style);
   void setGridLinesVertical(int style);
+  bool showGrid() const { return gridStyle() > 0; }
 
   // Rows.
   int listCount() const;
@@ -77,12 +91,20 @@ public:
   void setCell(int row, int column, const QString& text);
   bool cellCheck(int row, int column) const;
   void setCellCheck(int row, int column, bool checked);
-  // Starts editing a cell as a click on an editable cell does.
+  // Starts editing an editable cell as a click on it does.
   void editCell(int row, int column);
 
   // Selection.
   int listIndex() const;
   void setListIndex(int row); // -1: none
+
+  // Geometry, from the view (made if need be). The height of a row: one
+  // line of text in the list's font and the style's item padding.
+  int rowHeight() const;
+  int columnWidth(int column);
+  // The cell's rectangle in the viewport, scrolled (a grid line excluded);
+  // an empty rectangle for a column that is not shown.
+  QRect cellRect(int row, int column);
 
   // Called for every cell before its text is drawn, with the cell's rectangle
   // and the colour the text will take. A subclass may fill the cell and change
@@ -95,56 +117,48 @@ protected:
   // CellClick. A subclass that takes the click itself overrides it; true means
   // handled, and the list does nothing else with the press.
   virtual bool Event_CellClick(int row, int column, int x, int y);
+  // The row height for a font; a subclass may want more room.
+  virtual int rowHeightFor(const QFont& font) const;
+  // Paints the shown cells again (after what cellTextPaint reads changed).
+  void repaintCells();
 
   // Throw std::out_of_range for a row that does not exist or a column beyond
   // kMaxColumns.
   void checkRow(int row) const;
   void checkColumn(int column) const;
 
-  int rowCount() const override { return listCount(); }
-  QString headingText(int column) const override;
-  QString cellText(int row, int column) const override;
-  Qt::Alignment cellAlignment(int column) const override { return columnAlignment(column); }
-  void paintCell(QPainter& p, QStyleOptionViewItem& o, int row, int column) override;
-  void selectionMovedByUser() override;
-  void viewportResized() override;
-  void scrollContentsBy(int dx, int dy) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  QAbstractItemView* makeView() override;
+  void changeEvent(QEvent* event) override;
 
 private:
-  struct Row {
-    std::vector<QString> cells; // as far as the last cell written
-    uint64_t checks = 0;        // bit c: column c's box is checked
-  };
-  static_assert(kMaxColumns <= 64, "a row keeps its check boxes in one word");
+  template <class View> friend class ListBoxView;
 
+  int gridStyle() const { return std::max(gridHorizontal_, gridVertical_); }
   void applyGridLines();
+  void applyRowHeight();
+  void applyColumnWidths();
   void checkSelection(); // raises Change when the selected row is another one
   void raiseCellAction(int row, int column);
-  // Ends the open edit: kept, the cell takes the text and CellAction comes.
-  void closeEditor(bool keep);
-  void placeEditor();
+  // Ends an open edit; kept, the cell takes its text and CellAction comes.
+  void closeEdit(bool keep);
 
-  std::vector<Row> rows_;
-  std::vector<QString> headings_;
-  int columnCount_ = 1;
+  // What the view hands on of its events.
+  bool viewPressed(QMouseEvent* event, const std::function<void()>& base);
+  void viewEditorClosed(bool kept);
+  void viewResized();
+
+  ListBoxModel* model_;
+  QItemSelectionModel* selection_;
+  QPersistentModelIndex editing_; // the cell an edit runs in
   int lastIndex_ = -1;
   int reportedRow_ = -1; // the selection the owner last heard of
+  bool headingShown_ = true;
   QString columnWidthsText_;
   QStringList columnWidthEntries_; // the text's entries, split once when it is set
-  std::vector<ColumnType> types_;
-  std::vector<Qt::Alignment> alignments_;
   int gridHorizontal_ = 0;
   int gridVertical_ = 0;
-  QLineEdit* editor_ = nullptr;
-  int editRow_ = -1;
-  int editColumn_ = -1;
-  bool swallowRelease_ = false; // the press was handled by CellClick: its drag and release too
+  bool applyingWidths_ = false; // a scroll bar that comes or goes resizes the viewport
+  bool swallowMouse_ = false;   // the press was handled by CellClick: its drag and release too
 };
 
 } // namespace kzm1

@@ -1,60 +1,116 @@
 #include "link/traffic_log.h"
 
+#include <QHeaderView>
+#include <QTreeView>
+
 namespace kzm1 {
 
-namespace {
-int selected(const TrafficLog* view) { return view ? view->selectedRow() : -1; }
-} // namespace
+TrafficLogModel::TrafficLogModel(const QString& heading, QObject* parent)
+    : QAbstractListModel(parent), heading_(heading) {}
 
-void TrafficLogModel::moveSelection(int row) {
-  if (view_) view_->setSelectedRow(row);
+int TrafficLogModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
 }
 
-void TrafficLogModel::shown() {
-  if (view_) view_->rowsChanged();
+QVariant TrafficLogModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || index.parent().isValid() || index.column() != 0) return {};
+  return row(index.row());
+}
+
+QVariant TrafficLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section != 0) return {};
+  if (role == Qt::DisplayRole) return heading_;
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
 }
 
 void TrafficLogModel::insertTop(const QString& row) {
   if (int(rows_.size()) >= maxRows_) dropBack();
+  beginInsertRows({}, 0, 0);
   rows_.push_front(row);
-  // The selection stays on its row.
-  if (selected(view_) >= 0) moveSelection(selected(view_) + 1);
-  shown();
+  endInsertRows();
 }
 
 void TrafficLogModel::append(const QString& row) {
   if (int(rows_.size()) >= maxRows_) dropFront();
+  const int at = int(rows_.size());
+  beginInsertRows({}, at, at);
   rows_.push_back(row);
-  shown();
+  endInsertRows();
 }
 
 void TrafficLogModel::clear() {
+  beginResetModel();
   rows_.clear();
-  moveSelection(-1);
-  shown();
+  endResetModel();
 }
 
 void TrafficLogModel::setMaxRows(int n) {
   maxRows_ = std::max(1, n);
-  while (int(rows_.size()) > maxRows_) dropBack();
-  shown();
+  const int over = int(rows_.size()) - maxRows_;
+  if (over <= 0) return;
+  beginRemoveRows({}, maxRows_, int(rows_.size()) - 1);
+  rows_.resize(size_t(maxRows_));
+  endRemoveRows();
 }
 
 void TrafficLogModel::dropFront() {
+  beginRemoveRows({}, 0, 0);
   rows_.pop_front();
-  moveSelection(std::max(-1, selected(view_) - 1));
+  endRemoveRows();
 }
 
 void TrafficLogModel::dropBack() {
+  const int last = int(rows_.size()) - 1;
+  beginRemoveRows({}, last, last);
   rows_.pop_back();
-  if (selected(view_) >= int(rows_.size())) moveSelection(-1);
+  endRemoveRows();
 }
 
 TrafficLog::TrafficLog(const QString& heading, QWidget* parent)
-    : DrawnList(parent), heading_(heading), model_(this) {
-  rowsChanged();
+    : ViewHost(Making::WhenStillShown, parent), model_(new TrafficLogModel(heading, this)) {
+  // Connected before any view takes the model, so this runs first.
+  connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) { rowsLeaving(first, last); });
 }
 
-void TrafficLog::viewportResized() { setColumnPixelWidths({viewport()->width()}); }
+TrafficLog::~TrafficLog() { dropView(); }
+
+QAbstractItemView* TrafficLog::makeView() {
+  auto* tree = new QTreeView(this);
+  tree->setRootIsDecorated(false);
+  tree->setItemsExpandable(false);
+  tree->setIndentation(0);
+  tree->setUniformRowHeights(true);
+  tree->setWordWrap(false);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->setModel(model_);
+  QHeaderView* header = tree->header();
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setStretchLastSection(true);
+  return tree;
+}
+
+int TrafficLog::selectedRow() const {
+  const QAbstractItemView* v = madeView();
+  if (!v) return -1;
+  const QModelIndexList selected = v->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void TrafficLog::rowsLeaving(int first, int last) {
+  QAbstractItemView* v = madeView();
+  if (!v) return;
+  // The view would move the current row, and with it the selection, to a
+  // neighbour; the selection goes with its row instead.
+  QItemSelectionModel* selection = v->selectionModel();
+  const int current = selection->currentIndex().row();
+  if (current >= first && current <= last) selection->clearCurrentIndex();
+  const int selected = selectedRow();
+  if (selected >= first && selected <= last) selection->clearSelection();
+}
 
 } // namespace kzm1

@@ -4,24 +4,30 @@
 // time, so over a long session an unbounded list would grow without end.
 // Inserting at the top drops the oldest row from the bottom, appending at the
 // bottom drops it from the top.
+//
+// The rows live in a model of their own, so a log keeps its rows with no
+// view (the port window shown and hidden at start-up makes none); a tree
+// view shows them once the log stays shown.
 
-#include "foundation/drawn_list.h"
+#include "foundation/view_host.h"
 
+#include <QAbstractListModel>
 #include <deque>
 
 namespace kzm1 {
 
-class TrafficLog;
-
-// The rows of one log, and the log that shows them (none for rows kept alone).
-class TrafficLogModel final {
+class TrafficLogModel final : public QAbstractListModel {
+  Q_OBJECT
 public:
-  explicit TrafficLogModel(TrafficLog* view = nullptr) : view_(view) {}
+  explicit TrafficLogModel(const QString& heading = {}, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   void insertTop(const QString& row);
   void append(const QString& row);
   void clear();
-  int rowCount() const { return int(rows_.size()); }
   QString row(int i) const {
     return i >= 0 && size_t(i) < rows_.size() ? rows_[size_t(i)] : QString();
   }
@@ -33,32 +39,30 @@ private:
   void dropFront();
   void dropBack();
 
-  void moveSelection(int row); // -1: none
-  void shown();
-
-  TrafficLog* view_;
+  QString heading_;
   std::deque<QString> rows_;
   int maxRows_ = 5000;
 };
 
-class TrafficLog final : public DrawnList {
+class TrafficLog final : public ViewHost {
   Q_OBJECT
 public:
   TrafficLog(const QString& heading, QWidget* parent);
-  TrafficLogModel& rows() { return model_; }
-  const TrafficLogModel& rows() const { return model_; }
+  ~TrafficLog() override;
+
+  TrafficLogModel& rows() { return *model_; }
+  const TrafficLogModel& rows() const { return *model_; }
+  // The selected row, -1 for none (and while there is no view).
+  int selectedRow() const;
 
 protected:
-  int rowCount() const override { return model_.rowCount(); }
-  QString headingText(int) const override { return heading_; }
-  QString cellText(int row, int) const override { return model_.row(row); }
-  void viewportResized() override;
+  QAbstractItemView* makeView() override;
 
 private:
-  friend class TrafficLogModel;
+  // A selected row that leaves takes the selection with it.
+  void rowsLeaving(int first, int last);
 
-  QString heading_;
-  TrafficLogModel model_;
+  TrafficLogModel* model_;
 };
 
 } // namespace kzm1

@@ -5,6 +5,7 @@
 #include "port_rig.h"
 #include "support/test_registry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,19 +209,22 @@ private Q_SLOTS:
     kzm1::TrafficLog& in = *rig.io().eListin();
     in.rows().setMaxRows(3);
     for (int i = 0; i < 3; ++i) rig.io().logInput(QByteArray::number(i));
-    QTest::keyClick(&in, Qt::Key_End); // "0", the oldest
+    // A log with no current row takes the first key to the first row.
+    QTest::keyClick(&in.view(), Qt::Key_Home);
+    QTest::keyClick(&in.view(), Qt::Key_End); // "0", the oldest
     QCOMPARE(in.selectedRow(), 2);
     rig.io().logInput("3"); // full: "0" leaves from the bottom
     QCOMPARE(in.selectedRow(), -1);
-    QTest::keyClick(&in, Qt::Key_Home); // "3"
+    QTest::keyClick(&in.view(), Qt::Key_Home); // "3"
     rig.io().logInput("4");
     QCOMPARE(PortRig::rows(in).value(in.selectedRow()), QStringLiteral("3"));
 
     kzm1::TrafficLog& blocks = *rig.io().eListblk();
     blocks.rows().setMaxRows(2);
     for (int i = 0; i < 2; ++i) blocks.rows().append(QString::number(i));
-    QTest::keyClick(&blocks, Qt::Key_End);     // "1"
-    blocks.rows().append(QStringLiteral("2")); // "0" leaves from the top
+    QTest::keyClick(&blocks.view(), Qt::Key_Home);
+    QTest::keyClick(&blocks.view(), Qt::Key_End); // "1"
+    blocks.rows().append(QStringLiteral("2"));    // "0" leaves from the top
     QCOMPARE(PortRig::rows(blocks).value(blocks.selectedRow()), QStringLiteral("1"));
     blocks.rows().append(QStringLiteral("3"));
     QCOMPARE(blocks.selectedRow(), -1);

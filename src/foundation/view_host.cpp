@@ -1,0 +1,79 @@
+#include "foundation/view_host.h"
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+
+namespace kzm1 {
+
+ViewHost::ViewHost(Making making, QWidget* parent) : QWidget(parent), making_(making) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QAbstractItemView& ViewHost::view() {
+  if (view_) return *view_;
+  QAbstractItemView* v = makeView();
+  v->setVerticalScrollBarPolicy(verticalPolicy_);
+  v->setHorizontalScrollBarPolicy(horizontalPolicy_);
+  v->setFrameShape(frame_);
+  v->setFocusPolicy(focusPolicy());
+  v->setGeometry(rect());
+  // The view comes last in the window's tab order; it belongs where this
+  // widget stands. The order is set before the proxy, which Qt would put in
+  // this widget's place.
+  if (focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(this, v);
+  setFocusProxy(v);
+  v->show();
+  view_ = v;
+  return *v;
+}
+
+QWidget* ViewHost::viewport() { return view().viewport(); }
+QScrollBar* ViewHost::verticalScrollBar() { return view().verticalScrollBar(); }
+QScrollBar* ViewHost::horizontalScrollBar() { return view().horizontalScrollBar(); }
+
+void ViewHost::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+  verticalPolicy_ = policy;
+  if (view_) view_->setVerticalScrollBarPolicy(policy);
+}
+
+void ViewHost::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+  horizontalPolicy_ = policy;
+  if (view_) view_->setHorizontalScrollBarPolicy(policy);
+}
+
+void ViewHost::setFrameShape(QFrame::Shape shape) {
+  frame_ = shape;
+  if (view_) view_->setFrameShape(shape);
+}
+
+void ViewHost::dropView() {
+  if (!view_) return;
+  setFocusProxy(nullptr);
+  QAbstractItemView* v = view_;
+  view_ = nullptr;
+  delete v;
+}
+
+void ViewHost::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (view_) return;
+  if (making_ == Making::OnShow) {
+    view();
+  } else if (!pending_) {
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          pending_ = false;
+          if (isVisible()) view();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void ViewHost::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (view_) view_->setGeometry(rect());
+}
+
+} // namespace kzm1

@@ -1,0 +1,63 @@
+#pragma once
+// A widget that shows a Qt item view over a model it keeps, and makes the
+// view only when it is first needed: when the widget is shown, or when code
+// asks for the view (its geometry, its viewport). The data lives in the
+// model from the start, so everything but the view works before it exists;
+// pages that are never opened never pay for their lists' views.
+//
+// The view fills the widget. Until it exists the widget keeps the settings
+// the form gives a list (scroll bar policies, frame) and hands them on. Once
+// made, the view takes the keyboard focus for the widget (its focus proxy)
+// and stands in the widget's place in the tab order.
+
+#include <QFrame>
+#include <QWidget>
+
+class QAbstractItemView;
+class QScrollBar;
+
+namespace kzm1 {
+
+class ViewHost : public QWidget {
+  Q_OBJECT
+public:
+  // When a show makes the view: at once, or from the event loop if the
+  // widget is still shown then (a window shown and hidden again at once,
+  // such as the port window at start-up, makes none).
+  enum class Making { OnShow, WhenStillShown };
+
+  explicit ViewHost(Making making, QWidget* parent = nullptr);
+
+  // The view, made now if there is none yet.
+  QAbstractItemView& view();
+  QAbstractItemView* madeView() const { return view_; }
+  QWidget* viewport();
+  QScrollBar* verticalScrollBar();
+  QScrollBar* horizontalScrollBar();
+
+  Qt::ScrollBarPolicy verticalScrollBarPolicy() const { return verticalPolicy_; }
+  void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+  Qt::ScrollBarPolicy horizontalScrollBarPolicy() const { return horizontalPolicy_; }
+  void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+  void setFrameShape(QFrame::Shape shape);
+
+protected:
+  // Makes the view as a child of this widget, over the subclass's model.
+  virtual QAbstractItemView* makeView() = 0;
+  // Deletes the view; a subclass calls it first in its destructor, as the
+  // view calls back into it, and where its view must be made anew.
+  void dropView();
+
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  QAbstractItemView* view_ = nullptr;
+  Making making_;
+  bool pending_ = false; // a making from the event loop is on its way
+  Qt::ScrollBarPolicy verticalPolicy_ = Qt::ScrollBarAsNeeded;
+  Qt::ScrollBarPolicy horizontalPolicy_ = Qt::ScrollBarAsNeeded;
+  QFrame::Shape frame_ = QFrame::StyledPanel;
+};
+
+} // namespace kzm1
