@@ -21,7 +21,9 @@ CellColours lbtrimCellColours(int row, int column, const QString& text, int mrow
 
 lbtrim::lbtrim(QWidget* parent) : ListBox(parent) {}
 
-int lbtrim::rowHeightFor(const QFont& font) const { return QFontMetrics(font).height() + 4; }
+// A row is a line of text and 4 px, its grid line included, so the input
+// grid shows its name and trim rows whole.
+int lbtrim::rowHeightFor(const QFont& font) const { return QFontMetrics(font).height() + 3; }
 
 QStringList lbtrim::eventNames() const {
   return {QStringLiteral("markcell"), QStringLiteral("updkzm1name"), QStringLiteral("updkzm1gain"),

@@ -60,6 +60,9 @@ private:
   ListBox* list_;
 };
 
+// A table's row holds its grid line below the cell.
+constexpr int kGridLine = 1;
+
 QHeaderView* headerOf(QAbstractItemView* view) {
   if (auto* table = qobject_cast<QTableView*>(view)) return table->horizontalHeader();
   return static_cast<QTreeView*>(view)->header();
@@ -139,6 +142,7 @@ QAbstractItemView* ListBox::makeView() {
     table->verticalHeader()->hide();
     table->verticalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight() + kGridLine);
     table->setCornerButtonEnabled(false);
     table->setWordWrap(false);
     table->setShowGrid(true);
@@ -190,6 +194,7 @@ void ListBox::setColumnCount(int count) {
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
   const int selected = listIndex();
   model_->setShownColumns(count);
+  applyRowHeight(); // a check-box column may come or go
   // New columns of the selected row are selected with it.
   if (selected >= 0 && count > 0)
     selection_->select(model_->index(selected, 0),
@@ -286,6 +291,7 @@ ListBox::ColumnType ListBox::columnType(int column) const {
 void ListBox::setColumnType(int column, ColumnType type) {
   checkColumn(column);
   model_->setType(column, type);
+  applyRowHeight();
 }
 
 Qt::Alignment ListBox::columnAlignment(int column) const {
@@ -329,6 +335,10 @@ int ListBox::rowHeightFor(const QFont& font) const {
   o.fontMetrics = QFontMetrics(font);
   o.features = QStyleOptionViewItem::HasDisplay;
   o.text = QStringLiteral("X");
+  // A check box takes its room too.
+  for (int c = 0; c < columnCount(); ++c)
+    if (model_->type(c) == ColumnType::CheckBox)
+      o.features |= QStyleOptionViewItem::HasCheckIndicator;
   const QWidget* widget = madeView() ? static_cast<QWidget*>(madeView()) : this;
   return std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, {}, widget).height());
 }
@@ -339,7 +349,7 @@ void ListBox::applyRowHeight() {
   QAbstractItemView* v = madeView();
   if (!v) return;
   if (auto* table = qobject_cast<QTableView*>(v))
-    table->verticalHeader()->setDefaultSectionSize(rowHeight());
+    table->verticalHeader()->setDefaultSectionSize(rowHeight() + kGridLine);
   else
     v->doItemsLayout(); // the tree asks the delegate for its rows' height
 }

@@ -98,8 +98,9 @@ public:
   int listIndex() const;
   void setListIndex(int row); // -1: none
 
-  // Geometry, from the view (made if need be). The height of a row: one
-  // line of text in the list's font and the style's item padding.
+  // Geometry, from the view (made if need be). The height of a row's cells:
+  // one line of text in the list's font (and a check box, where a column has
+  // them) with the style's item padding; a table's row adds its grid line.
   int rowHeight() const;
   int columnWidth(int column);
   // The cell's rectangle in the viewport, scrolled (a grid line excluded);

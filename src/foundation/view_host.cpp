@@ -11,20 +11,21 @@ ViewHost::ViewHost(Making making, QWidget* parent) : QWidget(parent), making_(ma
 
 QAbstractItemView& ViewHost::view() {
   if (view_) return *view_;
-  QAbstractItemView* v = makeView();
-  v->setVerticalScrollBarPolicy(verticalPolicy_);
-  v->setHorizontalScrollBarPolicy(horizontalPolicy_);
-  v->setFrameShape(frame_);
-  v->setFocusPolicy(focusPolicy());
-  v->setGeometry(rect());
+  // Known before it is placed and shown, so the subclass hears of its size.
+  view_ = makeView();
+  QAbstractItemView& v = *view_;
+  v.setVerticalScrollBarPolicy(verticalPolicy_);
+  v.setHorizontalScrollBarPolicy(horizontalPolicy_);
+  v.setFrameShape(frame_);
+  v.setFocusPolicy(focusPolicy());
+  v.setGeometry(rect());
   // The view comes last in the window's tab order; it belongs where this
   // widget stands. The order is set before the proxy, which Qt would put in
   // this widget's place.
-  if (focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(this, v);
-  setFocusProxy(v);
-  v->show();
-  view_ = v;
-  return *v;
+  if (focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(this, &v);
+  setFocusProxy(&v);
+  v.show();
+  return v;
 }
 
 QWidget* ViewHost::viewport() { return view().viewport(); }

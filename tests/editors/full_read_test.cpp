@@ -140,6 +140,10 @@ private Q_SLOTS:
     QCOMPARE(rig.column("lb_cues", 1), names(s.nameBlocks.at(0x09), 4)); // a Vorta: four
     QCOMPARE(rig.column("lb_qin", 1), names(s.nameBlocks.at(0x37), 3));
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Light"));
+    // The Names page never came into view: its lists took every name with no
+    // view made.
+    for (const char* list : {"lb_names", "lb_input", "lb_output", "lb_cues", "lb_qin"})
+      QVERIFY(!rig.list(list).madeView());
 
     // The keys now go to the unit as they were read.
     const qsizetype before = r.unit.received.size();
@@ -178,6 +182,7 @@ private Q_SLOTS:
     QCOMPARE(s.nameBlocks.at(0x00), QByteArray("Caf?\0R\0C\0LFE\0", 13));
     QCOMPARE(s.nameBlocks.at(0x03), QByteArray("Big\0Near\0Cube\0", 14));
     QCOMPARE(rig.list("lb_names").cell(0, 1), QStringLiteral("Caf\u00e9"));
+    QVERIFY(!rig.list("lb_names").madeView()); // the names went out of a list never shown
 
     // The bank key: bank B was in view after the read.
     const qsizetype bankBefore = r.unit.received.size();

@@ -2,6 +2,9 @@
 #include "support/dialog_recorder.h"
 #include "support/test_registry.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -390,6 +393,118 @@ private Q_SLOTS:
     list.setHeading(0, QStringLiteral("Input"));
     QCOMPARE(list.heading(0), QStringLiteral("Input"));
     QCOMPARE(list.heading(3), QString());
+  }
+
+  // Everything but the view works before the view exists; the view, made at
+  // the first show, shows the rows and the selection as they stand.
+  void viewMadeWhenShown() {
+    ListBox list;
+    int changes = 0;
+    list.setEventHandler(QStringLiteral("Change"), [&](const QVariantList&) {
+      ++changes;
+      return QVariant();
+    });
+    list.setColumnCount(2);
+    list.addRow(QStringList{QStringLiteral("a"), QStringLiteral("1")});
+    list.addRow(QStringList{QStringLiteral("b"), QStringLiteral("2")});
+    list.setListIndex(1);
+    list.insertRow(0, QStringLiteral("top"));
+    QCOMPARE(list.listIndex(), 2);
+    QCOMPARE(changes, 1);
+    QVERIFY(!list.madeView());
+    list.resize(200, 100);
+    list.show();
+    QAbstractItemView* view = list.madeView();
+    QVERIFY(view);
+    QCOMPARE(view->model()->index(2, 1).data().toString(), QStringLiteral("2"));
+    QVERIFY(view->selectionModel()->isRowSelected(2, {}));
+  }
+
+  // A screen reader sees the rows: the view is a table (grid lines) or a
+  // tree (none) whose cells are named by their texts, under their headings.
+  void accessibleCells_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("role");
+    QTest::newRow("grid lines: a table") << 1 << int(QAccessible::Table);
+    QTest::newRow("no grid lines: a tree") << 0 << int(QAccessible::Tree);
+  }
+  void accessibleCells() {
+    QFETCH(int, grid);
+    QFETCH(int, role);
+    Fixture f; // shown with no grid lines: lines that come later change the view
+    f.list.setGridLinesHorizontal(grid);
+    f.list.setHeading(2, QStringLiteral("Meter"));
+    f.list.setCell(1, 2, QStringLiteral("Sub"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f.list.view());
+    QVERIFY(a);
+    QCOMPARE(int(a->role()), role);
+    QAccessibleTableInterface* table = a->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("b"));
+    QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("Sub"));
+    QCOMPARE(table->columnDescription(2), QStringLiteral("Meter"));
+  }
+
+  // Typing the start of a row's first cell selects it, and the list reports
+  // the change.
+  void typeAhead() {
+    Fixture f;
+    f.list.addRow(QStringLiteral("cherry"));
+    f.list.addRow(QStringLiteral("chord"));
+    QTest::keyClicks(&f.list.view(), QStringLiteral("cho"));
+    QCOMPARE(f.list.listIndex(), 4);
+    QCOMPARE(f.log.size(), 3); // "c", "ch" and "cho" each moved it
+  }
+
+  // A row is one line of the list's text with the style's padding, and
+  // follows the font.
+  void rowHeightFollowsFont_data() {
+    QTest::addColumn<int>("grid");
+    QTest::newRow("table") << 1;
+    QTest::newRow("tree") << 0;
+  }
+  void rowHeightFollowsFont() {
+    QFETCH(int, grid);
+    Fixture f;
+    f.list.setGridLinesHorizontal(grid);
+    for (int size : {0, 2}) {
+      if (size) {
+        QFont font = f.list.font();
+        font.setPointSize(font.pointSize() * size);
+        f.list.setFont(font);
+        settle();
+      }
+      const int line = QFontMetrics(f.list.font()).height();
+      QVERIFY(f.list.rowHeight() >= line);
+      QVERIFY(f.list.rowHeight() < line + line / 2);
+      QCOMPARE(f.list.cellRect(1, 0).height(), f.list.rowHeight());
+      QCOMPARE(f.list.cellRect(1, 0).top() - f.list.cellRect(0, 0).top(),
+               f.list.rowHeight() + grid);
+    }
+  }
+
+  // The view, made after the window's tab order was set, takes the list's
+  // place in it.
+  void tabOrder() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* list = new ListBox(&window);
+    auto* after = new QLineEdit(&window);
+    QWidget::setTabOrder(after, list); // creation order is not the tab order
+    QWidget::setTabOrder(before, list);
+    QWidget::setTabOrder(list, after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(list->madeView());
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list->madeView());
+    QTest::keyClick(list->madeView(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), list->madeView());
   }
 };
 KZM1_TEST(ListBoxTest)

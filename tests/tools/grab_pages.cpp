@@ -8,6 +8,8 @@
 //   build/tests/grab_pages /tmp/shots test 9         # the Ravon page in test mode
 //   build/tests/grab_pages /tmp/shots lumex          # lumex.png only
 //   build/tests/grab_pages /tmp/shots trim           # trim.png only
+//   build/tests/grab_pages /tmp/shots network        # network.png only
+//   build/tests/grab_pages /tmp/shots ports          # ports.png only
 //
 // "chooser" clicks the Names page's format column (row Alternate) with the
 // pointer there and draws the default-format chooser that opens, under a
@@ -21,6 +23,10 @@
 // and mutes output 3, then grabs the page once the unit has answered the
 // read-back (lumex.png). "trim" opens the Lumex trim chooser from output 2's
 // "Trim" cell, set to -1.5dB, and draws it as "chooser" does (trim.png).
+// "network" shows the Connect page's network group, which the window keeps
+// hidden, with a found unit and two logged datagrams (network.png). "ports"
+// shows the port window as its key does, polls the meters a while and grabs
+// the window with its logs (ports.png).
 //
 // Runs offscreen with a temporary home, like the tests.
 
@@ -28,19 +34,24 @@
 #include "editors/editors.h"
 #include "editors/lbtrim.h"
 #include "form/check_box.h"
+#include "form/group_box.h"
 #include "form/tab_panel.h"
 #include "form/text_field.h"
 #include "foundation/list_box.h"
 #include "foundation/popup_menu.h"
 #include "foundation/qzkey.h"
 #include "foundation/qzlistbox.h"
+#include "link/lbenet.h"
 #include "link/link.h"
 #include "link/midiio.h"
+#include "link/traffic_log.h"
+#include "link/udp_datagram.h"
 #include "shell/main_window.h"
 #include "support/dialog_recorder.h"
 #include "support/pointer_stub.h"
 #include "support/simulated_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -125,12 +136,46 @@ QPixmap lumexShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
   return w.grab();
 }
 
+// The Connect page with its network group shown (the window's design hides
+// it), a found unit in its list and traffic in its log.
+QPixmap networkShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
+  kzm1::Main& w = assembly.window();
+  w.TabPanel1()->setValue(kzm1::Main::kConnect);
+  tick();
+  w.find<kzm1::GroupBox>(QStringLiteral("GBEnet"))->show();
+  const kzm1::DiscoveryAnswer unit{.device = "KZM-1",
+                                   .buildDate = "2026-11-02",
+                                   .unitName = "Studio A",
+                                   .format = "7.1",
+                                   .serialRaw = "0123456789",
+                                   .serialHex = "30 31 32 33 34 35 36 37 38 39 "};
+  w.find<kzm1::lbenet>(QStringLiteral("lbdiscover"))->addUnit(unit, "192.168.1.20");
+  auto* log = w.find<kzm1::ListBox>(QStringLiteral("lbenetcom"));
+  for (const char* data : {"@QZdev", "*QZdev,KZM-1,2026-11-02,Studio A,7.1,0123456789"})
+    log->insertRow(0, QString::fromLatin1(kzm1::udpLogLine("192.168.1.20", data)));
+  return w.grab();
+}
+
+// The port window as the user shows it after the read, with the traffic of
+// a few meter polls in its logs and a row of "Input Events" selected.
+QPixmap portsShot(kzm1::Assembly& assembly, const std::function<void()>& tick) {
+  kzm1::Main& w = assembly.window();
+  kzm1::MidiIo& io = assembly.link().midiio();
+  io.togvisible();
+  QCoreApplication::processEvents(); // the logs make their views once the window stays shown
+  w.TabPanel1()->setValue(kzm1::Main::kMeters);
+  for (int t = 0; t < 60; ++t) tick();
+  io.eListin()->view().setCurrentIndex(io.eListin()->rows().index(1));
+  return io.grab();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: %s <folder> [page ...] [test] [chooser] [calibrate] [lumex] [trim]\n",
+                 "usage: %s <folder> [page ...] [test] [chooser] [calibrate] [lumex] [trim] "
+                 "[network] [ports]\n",
                  argv[0]);
     return 2;
   }
@@ -148,10 +193,8 @@ int main(int argc, char** argv) {
     Shot shot;
     bool wanted = false;
   };
-  Extra extras[] = {{"chooser", chooserShot},
-                    {"calibrate", calibrateShot},
-                    {"lumex", lumexShot},
-                    {"trim", trimShot}};
+  Extra extras[] = {{"chooser", chooserShot}, {"calibrate", calibrateShot}, {"lumex", lumexShot},
+                    {"trim", trimShot},       {"network", networkShot},     {"ports", portsShot}};
   QList<int> pages;
   bool test = false, anyExtra = false;
   for (int i = 2; i < argc; ++i) {
