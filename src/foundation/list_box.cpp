@@ -174,7 +174,6 @@ QAbstractItemView* ListBox::makeView() {
   header->setMinimumSectionSize(0);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setVisible(headingShown_);
-  v->setCurrentIndex(selection_->currentIndex());
   if (listIndex() >= 0) v->scrollTo(model_->index(listIndex(), 0));
   return v;
 }
@@ -320,6 +319,7 @@ void ListBox::applyGridLines() {
   if (bool(table) != showGrid()) {
     // Lines come or go on a list already shown: the other kind of view.
     const bool focused = v->hasFocus();
+    editing_ = QPersistentModelIndex(); // an open edit goes with its view
     dropView();
     if (isVisible()) view();
     if (focused) setFocus(Qt::OtherFocusReason);
