@@ -321,12 +321,16 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(sentWith(rig, 0x0D), QByteArray());
          QVERIFY(!sentWith(rig, 0x0C).isEmpty());
          // The longest name that is sent fills a 128-byte message.
+         name.setText(QString(123, u'N'));
+         rig.editors->names.BevelButton12_Action();
+         QCOMPARE(sentWith(rig, 0x0D), QByteArray());
          name.setText(QString(122, u'N'));
          rig.editors->names.BevelButton12_Action();
          QCOMPARE(sentWith(rig, 0x0D).size(), 128);
        },
        [](EditorsRig&) {},
-       {"Network name too long (at most 122 characters): not sent"}},
+       {"Network name too long (at most 122 characters): not sent",
+        "Network name too long (at most 122 characters): not sent"}},
       {"an empty [ravon] line clears every box; an empty [cueroute] line keeps the routing",
        "[ravon]\n\n[cueroute]\n\n",
        [](EditorsRig& rig) {
