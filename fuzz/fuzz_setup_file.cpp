@@ -14,6 +14,8 @@
 #include "assembled_window.h"
 #include "foundation/qzlistbox.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 kzm1fuzz::AssembledWindow* window = nullptr;
@@ -98,5 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(boxes.size() == 1 && boxes[0].startsWith(QLatin1String("Network name too long")));
   else
     check(boxes.isEmpty());
+  // What the program's event loop does between two loads: without it the
+  // signals the lists queue pile up, and the heap with them.
+  QCoreApplication::sendPostedEvents();
   return 0;
 }
