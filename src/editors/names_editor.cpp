@@ -238,8 +238,8 @@ QStringList NamesEditor::openingRow(const char* name, int r) const {
     const QString label = at(outputs, r);
     return {label, label};
   }
+  // lb_input: rows 6 and 7 carry the labels the unit type gives them.
   QStringList row = inputRow(r);
-  // Rows 6 and 7 carry the labels the unit type gives them.
   if (r >= 6 && main_.inputlen > 6) row[0] = QStringLiteral("I/P %1").arg(r + 1);
   return row;
 }

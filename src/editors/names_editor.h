@@ -11,9 +11,10 @@
 // converted before the cut), and a row a list does not have counts as an
 // empty name.
 //
-// Each list carries the rows of the unit type in force (listRows): the
-// messages carry exactly those rows, whatever the list holds, and a set-up
-// file's names section fills them and no more.
+// Each list holds the rows of the unit type in force (listRows), which a
+// set-up file's names section fills and no more. The messages carry fixed
+// rows whatever the lists hold: the cue outputs (0x09) the unit type's 4 or
+// 5, the cue inputs (0x0C) 3.
 //
 // The output list lb_output holds per row (Main, Alternate, Mini) the name,
 // the default format's name and, in a column too narrow to see, its code;
