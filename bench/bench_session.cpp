@@ -8,12 +8,15 @@
 //   the unit answering at once, every tick must move the read on: 0).
 // - BM_SetupFileSave / BM_SetupFileLoad: the set-up that read left, written
 //   to a set-up file and loaded back from it.
+// - BM_SetupFileRefused: a 40 MB file of speaker names, made in a temporary
+//   folder, refused before it is read (bar: under 5 ms).
 
 #include "bench_app.h"
 #include "editors/editors.h"
 #include "editors/setup_file_editor.h"
 #include "support/simulated_window.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -76,6 +79,24 @@ void BM_SetupFileLoad(benchmark::State& state) {
     if (!rig.editor.Fileload1(rig.path)) return state.SkipWithError("not read");
 }
 BENCHMARK(BM_SetupFileLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_SetupFileRefused(benchmark::State& state) {
+  FileRig rig;
+  const QString path = rig.folder.filePath(QStringLiteral("big.qzt"));
+  QFile big(path);
+  QByteArray chunk = "[Speaker Names]\n";
+  while (chunk.size() < (1 << 20)) chunk += "Left\tLeft\tL\n";
+  if (!big.open(QIODevice::WriteOnly)) return state.SkipWithError("not made");
+  while (big.size() < (40 << 20))
+    if (big.write(chunk) != chunk.size()) return state.SkipWithError("not made");
+  big.close();
+  for (auto _ : state) {
+    if (rig.editor.Fileload1(path)) return state.SkipWithError("read");
+    rig.sim.dialogs().messages.clear();
+  }
+  state.counters["bytes"] = double(QFile(path).size());
+}
+BENCHMARK(BM_SetupFileRefused)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // Feeds arbitrary set-up file contents to the main window as the program
 // assembles it, then sends what it holds. No file may fail the load or the
-// sends, whatever it holds: the lists keep the rows the sends and the unit
-// type address, the arrays sent in 0x7D payloads keep 7-bit values, the cue
-// routing stays six 7-bit bytes, the key functions stay inside 0 to 100,
-// and nothing is reported.
+// sends, whatever it holds: every names list holds exactly the rows of the
+// unit type in force, the arrays sent in 0x7D payloads keep 7-bit values,
+// the cue routing stays six 7-bit bytes, the key functions stay inside 0 to
+// 100; the names go out as 0x09 with the type's 4 or 5 cue outputs and 0x0C
+// with 3 cue inputs, no names message is over 128 bytes, and the only thing
+// reported is a network name too long to send, which then is not sent.
 //
 // Input: the file's bytes. The first byte, when there is one, also chooses
 // the unit type (bits 0-1) and whether the key-function lists are filled
@@ -12,13 +14,31 @@
 #include "assembled_window.h"
 #include "foundation/qzlistbox.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 kzm1fuzz::AssembledWindow* window = nullptr;
 using kzm1fuzz::check;
 
+// What the window sends.
+struct Sent final : kzm1::TrafficWindow {
+  void outlong(const QByteArray& m) override { messages << m; }
+  void incack() override {}
+  QByteArrayList messages;
+};
+Sent* sent = nullptr;
+
 int rows(const char* list) {
   return window->main->find<kzm1::qzlistbox>(QString::fromLatin1(list))->listCount();
+}
+
+// The names a name block of the message sent with `command` carries, each
+// closed by its NUL; -1 when no such message was sent.
+qsizetype namesSent(uint8_t command) {
+  for (const QByteArray& m : sent->messages)
+    if (uint8_t(m.at(3)) == command) return m.count('\0');
+  return -1;
 }
 
 template <size_t N> bool sevenBit(const std::array<uint8_t, N>& a) {
@@ -31,6 +51,8 @@ template <size_t N> bool sevenBit(const std::array<uint8_t, N>& a) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   window = kzm1fuzz::AssembledWindow::open(argc, argv);
+  sent = new Sent;
+  window->link.setTraffic(sent);
   return 0;
 }
 
@@ -44,12 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
       editors.userKeys.Clearuser8();
   }
+  window->dialogs.messages.clear();
   editors.setupFile.load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 
-  check(rows("lb_names") >= editors.names.speakerRows());
-  check(rows("lb_input") >= 8);
-  check(rows("lb_output") >= 3);
-  check(rows("lb_qin") >= 3);
+  const int cueOutputs = main.vortaflag == 0 ? 5 : 4;
+  check(rows("lb_names") == editors.names.speakerRows());
+  check(rows("lb_input") == 8);
+  check(rows("lb_output") == 3);
+  check(rows("lb_cues") == cueOutputs);
+  check(rows("lb_qin") == 3);
   const kzm1::Midi7d& image = window->link.midi7d;
   check(sevenBit(image.maintrim) && sevenBit(image.alttrim) && sevenBit(image.minitrim) &&
         sevenBit(image.inputtrim) && sevenBit(image.configu) && sevenBit(image.nvramconfig) &&
@@ -64,7 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What the file left goes out whole: keys, names, the unit type's lists.
   editors.userKeys.Sendkeys();
-  editors.names.Sendnames();
   check(window->dialogs.messages.isEmpty());
+  sent->messages.clear();
+  editors.names.Sendnames();
+  for (const QByteArray& m : sent->messages) check(m.size() <= 128);
+  check(namesSent(0x09) == cueOutputs);
+  check(namesSent(0x0C) == 3);
+  const QStringList& boxes = window->dialogs.messages;
+  if (namesSent(0x0D) < 0)
+    check(boxes.size() == 1 && boxes[0].startsWith(QLatin1String("Network name too long")));
+  else
+    check(boxes.isEmpty());
+  // What the program's event loop does between two loads: without it the
+  // signals the lists queue pile up, and the heap with them.
+  QCoreApplication::sendPostedEvents();
   return 0;
 }

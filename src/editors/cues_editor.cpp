@@ -59,6 +59,13 @@ std::optional<QByteArray> cuePreset(const QByteArray& stored) {
   return routing;
 }
 
+QStringList cueOutputs(int32_t vortaflag) {
+  QStringList rows{"SLS", "Cue 1", "Cue 2"};
+  if (vortaflag == 0) rows << QStringLiteral("Cue 3");
+  rows << QStringLiteral("H/P");
+  return rows;
+}
+
 void CuesEditor::install() {
   // The unit's routing moves a running read on; a recalled preset does not.
   onAnswer(kRoutingAnswer, [this](const SysexMessage& m) {
@@ -90,10 +97,7 @@ void CuesEditor::initlbcues() {
   l.deleteAllRows();
   l.setHeading(0, QStringLiteral("Output"));
   l.setHeading(1, QStringLiteral("Name (7 Char)"));
-  QStringList rows{"SLS", "Cue 1", "Cue 2"};
-  if (main_.vortaflag == 0) rows << QStringLiteral("Cue 3");
-  rows << QStringLiteral("H/P");
-  for (const QString& r : rows) l.addRow(QStringList{r, r});
+  for (const QString& r : cueOutputs(main_.vortaflag)) l.addRow(QStringList{r, r});
 }
 
 void CuesEditor::Setcuenames() {

@@ -30,6 +30,9 @@ CueKeys routingKeys(const QByteArray& routing);
 // The routing a stored cue preset holds: six bytes, none above 0x3F; nullopt
 // for any other value (a slot never stored or a damaged one).
 std::optional<QByteArray> cuePreset(const QByteArray& stored);
+// The cue outputs of a unit type, as the rows of lb_cues label them: "Cue 3"
+// only for the type 0 (five outputs), four for any other.
+QStringList cueOutputs(int32_t vortaflag);
 
 class CuesEditor final : public PageEditor, public PageContract {
 public:

@@ -1,16 +1,20 @@
 #include "editors/names_editor.h"
 
+#include "editors/cues_editor.h"
 #include "form/check_box.h"
 #include "form/text_field.h"
 #include "foundation/bytes.h"
+#include "foundation/dialogs.h"
 #include "foundation/error_policy.h"
 #include "foundation/qzlistbox.h"
 #include "foundation/qzsr.h"
 #include "foundation/unit_name.h"
 #include "link/sysex.h"
+#include "link/sysex_assembler.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace kzm1 {
 
@@ -20,10 +24,16 @@ constexpr int kNameWidth = 7;
 constexpr int kMeterWidth = 3;
 // Input names go in one 0x02 block of at most this many bytes, the rest with 0x0E.
 constexpr int kInputBlock = 48;
-// The rows the lists open with and keep at least (lb_names: speakerRows()).
+// The rows the lists open with and keep (lb_names: speakerRows(); lb_cues:
+// the unit type's cue outputs).
 constexpr int kInputRows = 8;
 constexpr int kOutputRows = 3;
 constexpr int kQinRows = 3;
+// The network name goes uncut, so only while its message (F0 7D 7F 0D, the
+// name, its NUL, F7) fits the 128 bytes a message takes at the receiving
+// end: the program's own receiver, the unit's being undocumented.
+constexpr uint8_t kNetworkName = 0x0D;
+constexpr int kLongestNetworkName = SysexAssembler::kBufferSize - 6;
 
 struct NameString {
   uint8_t answer;
@@ -54,7 +64,7 @@ struct NameList {
 constexpr NameList kNameLists[] = {
     {0x01, "lb_names", 2, 8},  // meter labels
     {0x03, "lb_output", 1, 3}, // speaker sets
-    {0x09, "lb_cues", 1, -1},  // cue outputs
+    {0x09, "lb_cues", 1, -1},  // cue outputs: the unit type's
     {0x37, "lb_qin", 1, 3},    // cue inputs
 };
 constexpr uint8_t kGpo3NameAnswer = 0x06;
@@ -208,23 +218,35 @@ void NamesEditor::initnames() {
   for (int r = 0; r < speakerRows(); ++r) l.addRow(speakerRow(r));
 }
 
-void NamesEditor::keepMinimumRows(const char* name) {
-  qzlistbox& l = *list(name);
+int NamesEditor::listRows(const char* name) const {
   const QByteArray which(name);
-  if (which == "lb_names") {
-    for (int r = l.listCount(); r < speakerRows(); ++r) l.addRow(speakerRow(r));
-  } else if (which == "lb_input") {
-    for (int r = l.listCount(); r < kInputRows; ++r) {
-      QStringList row = inputRow(r);
-      // Rows 6 and 7 carry the labels the unit type gives them.
-      if (r >= 6 && main_.inputlen > 6) row[0] = QStringLiteral("I/P %1").arg(r + 1);
-      l.addRow(row);
-    }
-  } else if (which == "lb_output") {
-    for (int r = l.listCount(); r < kOutputRows; ++r) l.addRow(outputRow(r));
-  } else if (which == "lb_qin") {
-    for (int r = l.listCount(); r < kQinRows; ++r) l.addRow(qinRow(r));
+  if (which == "lb_names") return speakerRows();
+  if (which == "lb_input") return kInputRows;
+  if (which == "lb_output") return kOutputRows;
+  if (which == "lb_cues") return int(cueOutputs(main_.vortaflag).size());
+  if (which == "lb_qin") return kQinRows;
+  throw std::logic_error("no names list " + which.toStdString());
+}
+
+QStringList NamesEditor::openingRow(const char* name, int r) const {
+  const QByteArray which(name);
+  if (which == "lb_names") return speakerRow(r);
+  if (which == "lb_output") return outputRow(r);
+  if (which == "lb_qin") return qinRow(r);
+  if (which == "lb_cues") {
+    const QStringList outputs = cueOutputs(main_.vortaflag);
+    const QString label = at(outputs, r);
+    return {label, label};
   }
+  // lb_input: rows 6 and 7 carry the labels the unit type gives them.
+  QStringList row = inputRow(r);
+  if (r >= 6 && main_.inputlen > 6) row[0] = QStringLiteral("I/P %1").arg(r + 1);
+  return row;
+}
+
+void NamesEditor::padRows(const char* name) {
+  qzlistbox& l = *list(name);
+  for (int r = l.listCount(); r < listRows(name); ++r) l.addRow(openingRow(name, r));
 }
 
 QByteArray NamesEditor::nameBlock(const qzlistbox& list, int column, int first, int count,
@@ -242,10 +264,9 @@ void NamesEditor::Sendnames() {
   send("Meter Names", nameBlock(names, 2, 0, 8, kMeterWidth), 0x01);
   send_input_names();
   send_output_names();
-  const qzlistbox& cues = *list("lb_cues");
-  send("Cue out names", nameBlock(cues, 1, 0, cues.listCount(), kNameWidth), 0x09);
-  const qzlistbox& qin = *list("lb_qin");
-  send("Cue in names", nameBlock(qin, 1, 0, qin.listCount(), kNameWidth), 0x0C);
+  // The unit type's cue outputs and the three cue inputs, whatever the lists hold.
+  send("Cue out names", nameBlock(*list("lb_cues"), 1, 0, listRows("lb_cues"), kNameWidth), 0x09);
+  send("Cue in names", nameBlock(*list("lb_qin"), 1, 0, kQinRows, kNameWidth), 0x0C);
   BevelButton12_Action();
 }
 
@@ -261,7 +282,13 @@ void NamesEditor::send_output_names() {
 }
 
 void NamesEditor::BevelButton12_Action() {
-  send("Network name", unitName(find<TextField>("TF_name")->text()) + '\0', 0x0D);
+  const QByteArray name = unitName(find<TextField>("TF_name")->text());
+  if (name.size() > kLongestNetworkName) {
+    dialogs::messageBox(QStringLiteral("Network name too long (at most %1 characters): not sent")
+                            .arg(kLongestNetworkName));
+    return;
+  }
+  send("Network name", name + '\0', kNetworkName);
 }
 
 void NamesEditor::send_default_format() {
@@ -307,7 +334,7 @@ void NamesEditor::takeNameList(const char* name, int column, int rows,
                                const SysexMessage& message) {
   qzlistbox& l = *list(name);
   QByteArray rest = payloadText(message);
-  const int count = rows < 0 ? l.listCount() : std::min(rows, l.listCount());
+  const int count = std::min(rows < 0 ? listRows(name) : rows, l.listCount());
   for (int r = 0; r < count; ++r) l.setCell(r, column, fromBytes(qzsr::splitzero(rest)));
   advanceKstate();
 }

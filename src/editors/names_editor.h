@@ -5,9 +5,16 @@
 //
 // A name block, in both directions, is names one after another, each closed
 // by one NUL, with no count or fill. Names sent are cut to 7 characters,
-// meter labels to 3; the unit's network name is not cut. Every name goes
-// through unitName on its way out (7-bit, converted before the cut), and a
-// row a list does not have counts as an empty name.
+// meter labels to 3; the unit's network name is not cut, but one whose
+// message would not fit the 128 bytes a message takes at the receiving end
+// is not sent. Every name goes through unitName on its way out (7-bit,
+// converted before the cut), and a row a list does not have counts as an
+// empty name.
+//
+// Each list holds the rows of the unit type in force (listRows), which a
+// set-up file's names section fills and no more. The messages carry fixed
+// rows whatever the lists hold: the cue outputs (0x09) the unit type's 4 or
+// 5, the cue inputs (0x0C) 3.
 //
 // The output list lb_output holds per row (Main, Alternate, Mini) the name,
 // the default format's name and, in a column too narrow to see, its code;
@@ -50,10 +57,13 @@ public:
   void initnames();
   // 8 speaker rows, or 16 while `lumex` is ticked.
   int speakerRows() const;
-  // Adds the rows a list opens with up to the rows the sends and the unit
-  // type address (lb_names speakerRows(), lb_input 8, lb_output and lb_qin
-  // 3); other lists have no minimum.
-  void keepMinimumRows(const char* list);
+  // The rows a names list holds for the unit type in force: lb_names
+  // speakerRows(), lb_input 8, lb_output and lb_qin 3, lb_cues the type's
+  // cue outputs (4 or 5).
+  int listRows(const char* list) const;
+  // Adds the rows a list opens with (lb_cues: as the unit type gives them)
+  // up to listRows().
+  void padRows(const char* list);
 
   void Sendnames();
   void send_input_names();
@@ -88,7 +98,7 @@ public:
   // A name string of the window takes the payload whole, NULs included.
   void takeNameString(QByteArray Main::*names, const SysexMessage& message);
   // The next names of the payload go into `rows` cells of a list column (-1:
-  // every row), never past the list's last row; an answer with fewer names
+  // listRows()), never past the list's last row; an answer with fewer names
   // empties the cells left, surplus names are dropped.
   void takeNameList(const char* list, int column, int rows, const SysexMessage& message);
   void Updgpo3name(const SysexMessage& message);
@@ -104,6 +114,8 @@ public:
 
 private:
   qzlistbox* list(const char* name) const;
+  // Row `row` of a list as the list opens with it.
+  QStringList openingRow(const char* list, int row) const;
 
   QPointer<popupw3> chooser_;
 };

@@ -10,7 +10,13 @@
 // key line that would be empty is written as a lone TAB, which the reader
 // counts as the selector's line and which matches no function name, so the
 // later keys keep their places. An empty GPO-3 or unit name is an empty
-// line, which the reader takes as the name only right after its header.
+// line, and so is the "[ravon]" line with no option ticked; the reader takes
+// an empty line as such only right after its header.
+//
+// A set-up file as the program writes it is 80 to 90 lines, under 25 kB.
+// Nothing larger than kSetupFileLimit is read or written, and nothing but a
+// regular file is read: a pipe or a device would block the window at its
+// open, a huge file would fill the memory.
 //
 // SetupData is what the file holds, gathered from the window by the set-up
 // file editor; formatSetupFile() writes it. The reader is setup_file_reader.h.
@@ -22,6 +28,8 @@
 #include <cstdint>
 
 namespace kzm1 {
+
+inline constexpr qsizetype kSetupFileLimit = 1024 * 1024;
 
 struct SetupData {
   // [KZM-1]

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 #include <span>
 
 namespace kzm1 {
@@ -44,6 +45,28 @@ const char* listName(SetupList list) {
   return at(names, qsizetype(list));
 }
 
+// Why a file is neither read nor written, after its path.
+const QString kNotAFile = QStringLiteral(" (not a regular file)");
+const QString kTooLarge = QStringLiteral(" (larger than 1 MiB)");
+
+// Reads a set-up file into `contents`. Answers nullopt when it was read,
+// else why not, after the path (empty when it could not be opened or read).
+std::optional<QString> readBounded(const QString& path, QByteArray& contents) {
+  // Looked at before it is opened: a pipe or a device would block the window
+  // at the open, and a file far larger than any set-up would fill the memory.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) return kNotAFile;
+  if (info.size() > kSetupFileLimit) return kTooLarge;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  // One byte past the bound at most: a file that has grown since is refused
+  // all the same.
+  contents = file.read(kSetupFileLimit + 1);
+  if (file.error() != QFileDevice::NoError) return QString();
+  if (contents.size() > kSetupFileLimit) return kTooLarge;
+  return std::nullopt;
+}
+
 } // namespace
 
 void SetupFileEditor::install() {
@@ -67,11 +90,17 @@ void SetupFileEditor::User2file() {
 }
 
 bool SetupFileEditor::User2file1(const QString& path) {
+  const QByteArray contents = formatSetupFile(gather());
+  // The program never writes a file it would refuse to read.
+  if (contents.size() > kSetupFileLimit) {
+    dialogs::messageBox(QStringLiteral("File not saved: ") + path + kTooLarge);
+    return false;
+  }
   // Written whole and then put in place, so a failed write never leaves a
   // half-written file behind.
   QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(formatSetupFile(gather())) >= 0 && file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) && file.write(contents) >= 0 && file.commit();
   if (!written) dialogs::messageBox(QStringLiteral("File not saved: ") + path);
   return written;
 }
@@ -119,15 +148,9 @@ bool SetupFileEditor::Fileload() {
 }
 
 bool SetupFileEditor::Fileload1(const QString& path) {
-  QFile file(path);
   QByteArray contents;
-  bool read = file.open(QIODevice::ReadOnly);
-  if (read) {
-    contents = file.readAll();
-    read = file.error() == QFileDevice::NoError;
-  }
-  if (!read) {
-    dialogs::messageBox(QStringLiteral("File not read: ") + path);
+  if (const std::optional<QString> refusal = readBounded(path, contents)) {
+    dialogs::messageBox(QStringLiteral("File not read: ") + path + *refusal);
     return false;
   }
   load(contents);
@@ -156,12 +179,14 @@ void SetupFileEditor::namesBegin(SetupList list) {
 }
 
 void SetupFileEditor::namesLine(SetupList list, const QString& line) {
-  find<qzlistbox>(listName(list))->addLine(line);
+  // Lines past the list's rows are ignored.
+  qzlistbox& l = *find<qzlistbox>(listName(list));
+  if (l.listCount() < names_.listRows(listName(list))) l.addLine(line);
 }
 
 void SetupFileEditor::namesEnd(SetupList list) {
   // A short section leaves the rows that the sends and the unit type address.
-  names_.keepMinimumRows(listName(list));
+  names_.padRows(listName(list));
 }
 
 void SetupFileEditor::gpo3(const QString& name) { find<TextField>("GPO3")->setText(name); }

@@ -27,8 +27,9 @@ public:
   // Asks for a file with the save dialog and writes the set-up into it.
   void User2file();
   // Writes the set-up into `path`, replacing a file of that name; a file that
-  // cannot be written is left as it was and reported ("File not saved: ").
-  // Returns whether it was written.
+  // cannot be written, or a set-up larger than kSetupFileLimit, leaves the
+  // file as it was and is reported ("File not saved: "). Returns whether it
+  // was written.
   bool User2file1(const QString& path);
   // What the file holds, from the window, the selectors and the unit image.
   SetupData gather() const;
@@ -37,7 +38,9 @@ public:
   // was cancelled, the file is missing or it could not be read.
   bool Fileload();
   // Loads the file at `path`; a file that cannot be read changes nothing and
-  // is reported ("File not read: "). Returns whether it was loaded.
+  // is reported ("File not read: "). Anything but a regular file, or a file
+  // larger than kSetupFileLimit, is refused so before it is opened. Returns
+  // whether it was loaded.
   bool Fileload1(const QString& path);
   // Applies a set-up file's contents to the window and the unit image, then
   // shows the bank in view on the selectors.

@@ -181,8 +181,11 @@ public:
   }
 
 private:
-  // The one-field sections write an empty name as an empty first line.
-  static bool takesEmptyLine(Kind kind) { return kind == Kind::Gpo3 || kind == Kind::UnitName; }
+  // The one-field sections write an empty name, and "[ravon]" no option
+  // ticked, as an empty first line.
+  static bool takesEmptyLine(Kind kind) {
+    return kind == Kind::Gpo3 || kind == Kind::UnitName || kind == Kind::Ravon;
+  }
 
   void header(const QString& line) {
     const Header* h = headerOf(line);

@@ -8,7 +8,8 @@
 // file. Each line is read as UTF-8, or as Latin-1 when it is not valid UTF-8
 // (files written elsewhere). Empty lines never count, except right after the
 // "[GPO-3]" or "[KZM-1 unitname]" header, where an empty line is an empty
-// name (the way the writer writes one). A line starting with
+// name, and right after "[ravon]", where it is no option ticked (the way the
+// writer writes them). A line starting with
 // "[" is a header, compared whole without letter case; an unknown header
 // makes the following lines count for nothing up to the next known one.
 // "[KZM2]" marks the key section as one line per selector (without it the

@@ -212,17 +212,21 @@ private Q_SLOTS:
     QCOMPARE(rig.list("lb_names").cell(0, 1), cafe);
   }
 
-  // Lists shorter than the rows their messages carry (as a set-up file may
-  // leave them): a sender sends a missing row as an empty name, an answer
-  // fills the rows there are and still moves the read on.
-  void shortLists() {
+  // Lists with other rows than their messages carry: a sender sends exactly
+  // the message's rows, a row the list lacks as an empty name; an answer
+  // fills only its rows the list has and still moves the read on.
+  void listsOfOtherRows() {
     EditorsRig rig;
+    rig.main->Setvorta1(0); // five cue outputs
     qzlistbox& names = rig.list("lb_names");
     while (names.listCount() > 2) names.removeRow(names.listCount() - 1);
     rig.list("lb_input").removeRow(7);
     rig.list("lb_output").removeRow(2);
     rig.list("lb_output").setCell(1, 3, QStringLiteral("7"));
+    rig.list("lb_cues").addRow({"Extra", "Extra"});
+    rig.list("lb_qin").addRow({"Q4in", "Q4"});
     rig.main->inputlen = 8;
+    rig.clearSends();
     rig.editors->Sendnames();
     rig.editors->names.send_default_format();
     QCOMPARE(rig.traffic.sent.value(0), frame7d(0x00, block({"Left", "L.Back", "", ""})));
@@ -230,15 +234,20 @@ private Q_SLOTS:
     QCOMPARE(rig.traffic.sent.value(2), frame7d(0x01, block({"L", "Lb", "", "", "", "", "", ""})));
     QVERIFY(rig.traffic.sent.value(3).endsWith(QByteArray("I/P-6\0\0\0\xf7", 9)));
     QCOMPARE(rig.traffic.sent.value(4), frame7d(0x03, block({"Main", "Alt", ""})));
+    QCOMPARE(rig.traffic.sent.value(5),
+             frame7d(0x09, block({"SLS", "Cue 1", "Cue 2", "Cue 3", "H/P"})));
+    QCOMPARE(rig.traffic.sent.value(6), frame7d(0x0C, block({"Q1 I/P", "Q2 I/P", "Q3 I/P"})));
     QCOMPARE(rig.traffic.sent.last(), frame7d(0x4A, hex("090700")));
 
     rig.answer(0x01, block({"a", "b", "c", "d"}));
     rig.answer(0x03, block({"X", "Y", "Z"}));
     rig.answer(0x4B, hex("010203"));
+    rig.answer(0x09, block({"c0", "c1", "c2", "c3", "c4", "c5"}));
     QCOMPARE(rig.column("lb_names", 2), QStringList({"a", "b"}));
     QCOMPARE(rig.column("lb_output", 1), QStringList({"X", "Y"}));
     QCOMPARE(rig.column("lb_output", 3), QStringList({"1", "2"}));
-    QCOMPARE(rig.main->kstate, 3);
+    QCOMPARE(rig.column("lb_cues", 1), QStringList({"c0", "c1", "c2", "c3", "c4", "Extra"}));
+    QCOMPARE(rig.main->kstate, 4);
     QCOMPARE(rig.dialogs->messages, QStringList());
   }
 

@@ -198,7 +198,7 @@ private Q_SLOTS:
     p.send(3);
     QCOMPARE(rig.dialogs->messages,
              QStringList({"Save From KZM-1 First", presetFile("Gone") + " Not foud",
-                          "File not read: " + presetFile("Folder")}));
+                          "File not read: " + presetFile("Folder") + " (not a regular file)"}));
     QCOMPARE(rig.traffic.sent.size(), 0);
     QCOMPARE(rig.link.midi7d.sendflag, 0);
     QCOMPARE(p.lit(), QStringList{"kloadfile"});

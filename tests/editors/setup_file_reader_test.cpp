@@ -1,8 +1,10 @@
 // Reading set-up files: small files, each loaded from a temporary folder into
-// a fresh window, and what they leave there. Line ends and encodings, headers
-// and sections, names lists with the rows they keep, arrays and the values
-// the unit must not receive, the cue routing, the key sections in both
-// layouts, and the unit type line.
+// a fresh window, and what they leave there. Files refused before they are
+// read (too large, a pipe), line ends and encodings, headers and sections,
+// names lists with exactly the rows they keep and the name messages sent
+// from them, arrays and the values the unit must not receive, the cue
+// routing, the key sections in both layouts, the unit type line and the
+// Ravon options.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace kzm1;
 using namespace kzm1test;
@@ -30,7 +33,34 @@ struct ReaderCase {
   QByteArray file;
   Check check;
   Check before = [](EditorsRig&) {};
+  // The boxes the case shows ("%1": the file's path); a file refused shows
+  // its own and is not loaded.
+  QStringList messages = {};
+  bool loads = true;
+  bool fifo = false; // a named pipe in place of the file
 };
+
+// A file of exactly `size` bytes: `head`, then empty lines.
+QByteArray padded(const QByteArray& head, qsizetype size) {
+  return head + QByteArray(size - head.size(), '\n');
+}
+
+// `count` names lines "<label>n TAB <name>n".
+QByteArray namesLines(const char* label, const char* name, int count) {
+  QByteArray lines;
+  for (int n = 0; n < count; ++n)
+    lines += label + QByteArray::number(n) + '\t' + name + QByteArray::number(n) + '\n';
+  return lines;
+}
+
+// The message sent with `command`, empty when there was none.
+QByteArray sentWith(const EditorsRig& rig, uint8_t command) {
+  for (const QByteArray& m : rig.traffic.sent)
+    if (uint8_t(m.at(3)) == command) return m;
+  return {};
+}
+
+const QByteArray kOuterHead = "[Qin Names]\nA\tB\n[Mute]\n1\t2\n";
 
 QStringList row(const EditorsRig& rig, const char* list, int r) {
   QStringList cells;
@@ -239,7 +269,81 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(rig.get<qzpopup>("puser", 0)->listIndex(), 5);
        },
        demoLists},
-      {"the Ravon words set each box; an empty line leaves them", "[ravon]\nNoLFE 2x71\n\n",
+      {"a file over 1 MiB is refused before it is read",
+       padded(kOuterHead, kSetupFileLimit + 1),
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"Q1in", "Q1 I/P"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0909090909"));
+       },
+       [](EditorsRig&) {},
+       {"File not read: %1 (larger than 1 MiB)"},
+       false},
+      {"a file of 1 MiB is read", padded(kOuterHead, kSetupFileLimit),
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"A", "B"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0102090909"));
+       }},
+      {"a pipe is refused before it is opened",
+       "",
+       [](EditorsRig&) {},
+       [](EditorsRig&) {},
+       {"File not read: %1 (not a regular file)"},
+       false,
+       true},
+      {"long cue sections keep five outputs and three inputs, and send them",
+       "[Cue Names]\n" + namesLines("C", "out", 200) + "[Qin Names]\n" + namesLines("Q", "in", 200),
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.column("lb_cues", 1), QStringList({"out0", "out1", "out2", "out3", "out4"}));
+         QCOMPARE(rig.column("lb_qin", 0), QStringList({"Q0", "Q1", "Q2"}));
+         rig.editors->Sendnames();
+         QCOMPARE(sentWith(rig, 0x09),
+                  frame7d(0x09, nameBlock({"out0", "out1", "out2", "out3", "out4"})));
+         QCOMPARE(sentWith(rig, 0x0C), frame7d(0x0C, nameBlock({"in0", "in1", "in2"})));
+       },
+       [](EditorsRig& rig) { rig.main->Setvorta1(0); }},
+      {"short cue sections are filled up to four outputs and three inputs",
+       "[Cue Names]\nA\ta\nB\tb\n[Qin Names]\nQ\tq\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.column("lb_cues", 0), QStringList({"A", "B", "Cue 2", "H/P"}));
+         QCOMPARE(row(rig, "lb_qin", 2), QStringList({"Q3in", "Q3 I/P"}));
+         rig.editors->Sendnames();
+         QCOMPARE(sentWith(rig, 0x09), frame7d(0x09, nameBlock({"a", "b", "Cue 2", "H/P"})));
+         QCOMPARE(sentWith(rig, 0x0C), frame7d(0x0C, nameBlock({"q", "Q2 I/P", "Q3 I/P"})));
+       },
+       [](EditorsRig& rig) { rig.main->Setvorta1(1); }},
+      {"a unit name too long for its message is kept but not sent; the other names are",
+       "[KZM-1 unitname]\n" + QByteArray(200, 'N') + "\n",
+       [](EditorsRig& rig) {
+         TextField& name = *rig.get<TextField>("TF_name");
+         QCOMPARE(name.text(), QString(200, u'N'));
+         rig.editors->Sendnames();
+         QCOMPARE(rig.traffic.sent.size(), 7);
+         QCOMPARE(sentWith(rig, 0x0D), QByteArray());
+         QVERIFY(!sentWith(rig, 0x0C).isEmpty());
+         // The longest name that is sent fills a 128-byte message.
+         name.setText(QString(123, u'N'));
+         rig.editors->names.BevelButton12_Action();
+         QCOMPARE(sentWith(rig, 0x0D), QByteArray());
+         name.setText(QString(122, u'N'));
+         rig.editors->names.BevelButton12_Action();
+         QCOMPARE(sentWith(rig, 0x0D).size(), 128);
+       },
+       [](EditorsRig&) {},
+       {"Network name too long (at most 122 characters): not sent",
+        "Network name too long (at most 122 characters): not sent"}},
+      {"an empty [ravon] line clears every box; an empty [cueroute] line keeps the routing",
+       "[ravon]\n\n[cueroute]\n\n",
+       [](EditorsRig& rig) {
+         for (const char* box : {"cb2x71", "cbnocenter", "cbnorear", "cbNoLFE"})
+           QVERIFY(!rig.get<CheckBox>(box)->value());
+         QVERIFY(!rig.main->lumexupdate);
+         QCOMPARE(rig.main->cueroute, hex("aabbccddeeff"));
+       },
+       [](EditorsRig& rig) {
+         for (const char* box : {"cb2x71", "cbnocenter", "cbnorear", "cbNoLFE"})
+           rig.get<CheckBox>(box)->setValue(true);
+       }},
+      {"the Ravon words set each box; a later empty line leaves them", "[ravon]\nNoLFE 2x71\n\n",
        [](EditorsRig& rig) {
          QVERIFY(rig.get<CheckBox>("cbNoLFE")->value());
          QVERIFY(rig.get<CheckBox>("cb2x71")->value());
@@ -313,14 +417,19 @@ private Q_SLOTS:
     rig.clearSends();
     QTemporaryDir dir;
     const QString path = dir.filePath("case.qzt");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(c.file);
-    f.close();
-    QVERIFY(rig.editors->setupFile.Fileload1(path));
+    if (c.fifo) {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(c.file);
+    }
+    QCOMPARE(rig.editors->setupFile.Fileload1(path), c.loads);
     QCOMPARE(rig.traffic.sent.size(), 0); // a load sends nothing
     c.check(rig);
-    QCOMPARE(rig.dialogs->messages, QStringList());
+    QStringList messages;
+    for (const QString& m : c.messages) messages << (m.contains(u'%') ? m.arg(path) : m);
+    QCOMPARE(rig.dialogs->messages, messages);
   }
 
   // The walk itself: the order of what it hands on, the key index, the
@@ -333,14 +442,14 @@ private Q_SLOTS:
                                  "line 1 a\tb", "end 1"}));
   }
 
-  // Only the one-field sections take an empty line, and only right after
-  // their header ("[KZM2]" is a header too).
+  // Only the one-field sections and "[ravon]" (no option ticked) take an
+  // empty line, and only right after their header ("[KZM2]" is a header too).
   void emptyLines() {
     Recorder r;
-    readSetupFile("[GPO-3]\n\n\n[KZM-1 unitname]\n[KZM2]\n\n[Qin Names]\n\n[ravon]\n\n"
+    readSetupFile("[GPO-3]\n\n\n[KZM-1 unitname]\n[KZM2]\n\n[Qin Names]\n\n[ravon]\n\n\n"
                   "[cueroute]\n\n[KZM-1 Keynames]\n\n[KZM-1]\n\n",
                   r);
-    QCOMPARE(r.log, QStringList({"gpo3 ", "unit ", "begin 4", "end 4"}));
+    QCOMPARE(r.log, QStringList({"gpo3 ", "unit ", "begin 4", "end 4", "ravon 0000"}));
   }
 };
 KZM1_TEST(SetupFileReaderTest)

@@ -276,11 +276,13 @@ private Q_SLOTS:
     QCOMPARE(rig.get<qzpopup>("puser", 4)->listIndex(), keys.func1[4]);
   }
 
-  // An empty GPO-3 or unit name comes back empty, not as the name the window
-  // held before the load.
-  void emptyNamesRoundTrip() {
+  // An empty GPO-3 or unit name comes back empty, and no Ravon option
+  // ticked comes back with every box clear, not as the window held them
+  // before the load; the boxes send nothing meanwhile.
+  void emptyFieldsRoundTrip() {
     QTemporaryDir dir;
     const QString path = dir.filePath("empty.qzt");
+    const char* const boxes[] = {"cb2x71", "cbnocenter", "cbnorear", "cbNoLFE"};
     {
       EditorsRig rig;
       rig.get<TextField>("GPO3")->setText(QString());
@@ -290,10 +292,32 @@ private Q_SLOTS:
     EditorsRig rig;
     rig.get<TextField>("GPO3")->setText(QStringLiteral("Light"));
     rig.get<TextField>("TF_name")->setText(QStringLiteral("Studio"));
+    for (const char* box : boxes) rig.get<CheckBox>(box)->setValue(true);
+    rig.clearSends();
     QVERIFY(rig.editors->setupFile.Fileload1(path));
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QString());
     QCOMPARE(rig.get<TextField>("TF_name")->text(), QString());
+    for (const char* box : boxes) QVERIFY(!rig.get<CheckBox>(box)->value());
+    QCOMPARE(rig.traffic.sent.size(), 0);
     QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
+  // A set-up the reader would refuse is not written: the file there stays
+  // whole. A Latin-1 file from elsewhere under the bound grows past it in
+  // UTF-8.
+  void saveOverTheBound() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.qzt");
+    const QString latin1 = dir.filePath("latin1.qzt");
+    writeFile(latin1, "[Speaker Names]\nLeft\t" + QByteArray(kSetupFileLimit * 2 / 3, '\xe9'));
+    EditorsRig rig;
+    QVERIFY(rig.editors->setupFile.User2file1(path));
+    const QByteArray kept = readFile(path);
+    QVERIFY(rig.editors->setupFile.Fileload1(latin1));
+    QVERIFY(!rig.editors->setupFile.User2file1(path));
+    QCOMPARE(rig.dialogs->messages,
+             QStringList{"File not saved: " + path + " (larger than 1 MiB)"});
+    QCOMPARE(readFile(path), kept);
   }
 
   // The save dialog names the file; ".qzt" is added when missing; a
@@ -341,7 +365,8 @@ private Q_SLOTS:
     QVERIFY(!rig.editors->setupFile.Fileload()); // missing
     QCOMPARE(rig.dialogs->messages, QStringList());
     QVERIFY(!rig.editors->setupFile.Fileload());
-    QCOMPARE(rig.dialogs->messages, QStringList{"File not read: " + dir.filePath("folder.qzt")});
+    QCOMPARE(rig.dialogs->messages,
+             QStringList{"File not read: " + dir.filePath("folder.qzt") + " (not a regular file)"});
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("First"));
     rig.main->methods().call(QStringLiteral("kreadfile_Action"), nullptr);
     QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Second"));

@@ -40,6 +40,7 @@ public:
   kzm1::Assembly& assembly() const { return *assembly_; }
   kzm1::Main& window() const { return assembly_->window(); }
   SimulatedUnit& unit() { return unit_; }
+  DialogRecorder& dialogs() { return *dialogs_; }
 
   // One tick of the window, then the port window's input poll.
   void tick() {
