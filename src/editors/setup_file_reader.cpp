@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace kzm1 {
@@ -177,6 +178,10 @@ public:
   // The section before ends here.
   void leave() {
     if (current_ && current_->kind == Kind::Names) sink_.namesEnd(SetupList(current_->which));
+    // The unit type applies once, from the section's last line: setting the
+    // window up for a type takes a while and stores the type in the
+    // settings, and a file from elsewhere may hold any number of lines.
+    if (unitTypeLine_) unitType(*std::exchange(unitTypeLine_, std::nullopt));
     current_ = nullptr;
   }
 
@@ -203,7 +208,8 @@ private:
   void data(const Header& h, const QString& line) {
     switch (h.kind) {
     case Kind::Kzm1:
-      return unitType(line);
+      unitTypeLine_ = line;
+      return;
     case Kind::Kzm2:
       return;
     case Kind::Lumex:
@@ -297,6 +303,7 @@ private:
   bool oneLinePerKey_ = false; // "[KZM2]" seen
   bool afterHeader_ = false;   // the line before was a header
   int32_t key_ = 0;
+  std::optional<QString> unitTypeLine_; // the "[KZM-1]" section's last line so far
 };
 
 } // namespace

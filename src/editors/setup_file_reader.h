@@ -14,6 +14,8 @@
 // makes the following lines count for nothing up to the next known one.
 // "[KZM2]" marks the key section as one line per selector (without it the
 // older layout has eight two-bank keys, then the selectors 10 to 17).
+// The "[KZM-1]" section's unit type reaches the sink once, from its last
+// line, when the section ends.
 //
 // What the sink receives is already safe to apply: an array line never
 // holds more values than its array; a value that the unit must not receive

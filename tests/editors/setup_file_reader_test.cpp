@@ -432,11 +432,13 @@ private Q_SLOTS:
     QCOMPARE(rig.dialogs->messages, messages);
   }
 
-  // The walk itself: the order of what it hands on, the key index, the
-  // Ravon words in any case and the end of a names section at the file's end.
+  // The walk itself: the order of what it hands on, the unit type once (the
+  // last of its lines), the key index, the Ravon words in any case and the
+  // end of a names section at the file's end.
   void walk() {
     Recorder r;
-    readSetupFile("[KZM-1]\n 3 \t-2\n[Ravon]\nNoLFE  2X71\n[KZM-1 Keys]\n1\t2\n[Input Names]\na\tb",
+    readSetupFile("[KZM-1]\n0\n1\n 3 \t-2\n[Ravon]\nNoLFE  2X71\n[KZM-1 Keys]\n1\t2\n"
+                  "[Input Names]\na\tb",
                   r);
     QCOMPARE(r.log, QStringList({"type 3 -2 ", "ravon 1001", "functions 0 1 2", "begin 1",
                                  "line 1 a\tb", "end 1"}));
