@@ -111,7 +111,7 @@ protected:
   }
   void resizeEvent(QResizeEvent* event) override {
     View::resizeEvent(event);
-    list_->viewResized();
+    list_->applyColumnWidths();
   }
 
 private:
@@ -150,12 +150,7 @@ QAbstractItemView* ListBox::makeView() {
     v = table;
   } else {
     auto* tree = new ListBoxView<QTreeView>(this);
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setExpandsOnDoubleClick(false);
-    tree->setIndentation(0);
-    tree->setUniformRowHeights(true);
-    tree->setWordWrap(false);
+    setUpFlatTree(*tree);
     v = tree;
   }
   v->setItemDelegate(new CellDelegate(this, v));
@@ -167,12 +162,10 @@ QAbstractItemView* ListBox::makeView() {
   v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   v->setTabKeyNavigation(false);
   QHeaderView* header = headerOf(v);
+  setUpHeading(*header);
   header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
   header->setStretchLastSection(false);
   header->setMinimumSectionSize(0);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setVisible(headingShown_);
   if (listIndex() >= 0) v->scrollTo(model_->index(listIndex(), 0));
   return v;
@@ -274,8 +267,6 @@ void ListBox::applyColumnWidths() {
   for (int c = 0; c < count; ++c) header->resizeSection(c, widths[size_t(c)]);
   applyingWidths_ = false;
 }
-
-void ListBox::viewResized() { applyColumnWidths(); }
 
 int ListBox::columnWidth(int column) {
   if (column < 0 || column >= columnCount()) return 0;
@@ -389,10 +380,7 @@ void ListBox::removeRow(int row) {
   checkRow(row);
   // An edit goes with its row, unkept.
   if (editing_.isValid() && editing_.row() == row) closeEdit(false);
-  // A view would move the current cell, and with it the selection, to a
-  // neighbour; the list selects nothing then.
-  if (selection_->currentIndex().row() == row) selection_->clearCurrentIndex();
-  if (listIndex() == row) selection_->clearSelection();
+  releaseRows(*selection_, row, row);
   model_->removeRowAt(row);
   // A removed selected row stays reported, so checkSelection raises Change.
   if (reportedRow_ > row) --reportedRow_;
@@ -508,7 +496,7 @@ void ListBox::raiseCellAction(int row, int column) {
   raiseEvent(QStringLiteral("CellAction"), {row, column});
 }
 
-bool ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
+void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
   swallowMouse_ = false;
   // A press elsewhere ends an open edit as the click's focus change would.
   guarded([&] { closeEdit(true); });
@@ -518,7 +506,7 @@ bool ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
   if (event->button() != Qt::LeftButton || !index.isValid()) {
     base();
     guarded([&] { checkSelection(); });
-    return false;
+    return;
   }
   const int row = index.row();
   const int column = index.column();
@@ -529,7 +517,7 @@ bool ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
   if (handled || row >= listCount() || column >= columnCount()) {
     swallowMouse_ = true;
     event->accept();
-    return true;
+    return;
   }
   base();
   guarded([&] {
@@ -547,7 +535,6 @@ bool ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
       break;
     }
   });
-  return false;
 }
 
 } // namespace kzm1

@@ -36,7 +36,6 @@
 
 class QItemSelectionModel;
 class QMouseEvent;
-class QKeyEvent;
 class QPainter;
 
 namespace kzm1 {
@@ -144,9 +143,8 @@ private:
   void closeEdit(bool keep);
 
   // What the view hands on of its events.
-  bool viewPressed(QMouseEvent* event, const std::function<void()>& base);
+  void viewPressed(QMouseEvent* event, const std::function<void()>& base);
   void viewEditorClosed(bool kept);
-  void viewResized();
 
   ListBoxModel* model_;
   QItemSelectionModel* selection_;

@@ -1,7 +1,9 @@
 #include "foundation/view_host.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTreeView>
 
 namespace kzm1 {
 
@@ -75,6 +77,32 @@ void ViewHost::showEvent(QShowEvent* event) {
 void ViewHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (view_) view_->setGeometry(rect());
+}
+
+void setUpFlatTree(QTreeView& tree) {
+  tree.setRootIsDecorated(false);
+  tree.setItemsExpandable(false);
+  tree.setExpandsOnDoubleClick(false);
+  tree.setIndentation(0);
+  tree.setUniformRowHeights(true);
+  tree.setWordWrap(false);
+  setUpHeading(*tree.header());
+}
+
+void setUpHeading(QHeaderView& heading) {
+  heading.setSectionsClickable(false);
+  heading.setHighlightSections(false);
+  heading.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void releaseRows(QItemSelectionModel& selection, int first, int last) {
+  const int current = selection.currentIndex().row();
+  if (current >= first && current <= last) selection.clearCurrentIndex();
+  for (const QItemSelectionRange& range : selection.selection())
+    if (range.top() <= last && range.bottom() >= first) {
+      selection.clearSelection();
+      return;
+    }
 }
 
 } // namespace kzm1

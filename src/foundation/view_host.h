@@ -14,7 +14,10 @@
 #include <QWidget>
 
 class QAbstractItemView;
+class QHeaderView;
+class QItemSelectionModel;
 class QScrollBar;
+class QTreeView;
 
 namespace kzm1 {
 
@@ -59,5 +62,16 @@ private:
   Qt::ScrollBarPolicy horizontalPolicy_ = Qt::ScrollBarAsNeeded;
   QFrame::Shape frame_ = QFrame::StyledPanel;
 };
+
+// A tree view as a flat list: no root decoration or indentation, rows of one
+// height, no wrapping; a heading that sorts and highlights nothing, left
+// aligned.
+void setUpFlatTree(QTreeView& tree);
+void setUpHeading(QHeaderView& heading);
+
+// Before rows first..last leave the model: a current or selected row among
+// them is let go, where a view would move it, and the selection with it, to
+// a neighbour.
+void releaseRows(QItemSelectionModel& selection, int first, int last);
 
 } // namespace kzm1

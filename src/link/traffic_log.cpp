@@ -69,28 +69,23 @@ void TrafficLogModel::dropBack() {
 
 TrafficLog::TrafficLog(const QString& heading, QWidget* parent)
     : ViewHost(Making::WhenStillShown, parent), model_(new TrafficLogModel(heading, this)) {
-  // Connected before any view takes the model, so this runs first.
+  // A selected row that leaves takes the selection with it. Connected before
+  // any view takes the model, so this runs before the view moves it.
   connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-          [this](const QModelIndex&, int first, int last) { rowsLeaving(first, last); });
+          [this](const QModelIndex&, int first, int last) {
+            if (QAbstractItemView* v = madeView()) releaseRows(*v->selectionModel(), first, last);
+          });
 }
 
 TrafficLog::~TrafficLog() { dropView(); }
 
 QAbstractItemView* TrafficLog::makeView() {
   auto* tree = new QTreeView(this);
-  tree->setRootIsDecorated(false);
-  tree->setItemsExpandable(false);
-  tree->setIndentation(0);
-  tree->setUniformRowHeights(true);
-  tree->setWordWrap(false);
+  setUpFlatTree(*tree);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setModel(model_);
-  QHeaderView* header = tree->header();
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  header->setStretchLastSection(true);
+  tree->header()->setStretchLastSection(true);
   return tree;
 }
 
@@ -99,18 +94,6 @@ int TrafficLog::selectedRow() const {
   if (!v) return -1;
   const QModelIndexList selected = v->selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.constFirst().row();
-}
-
-void TrafficLog::rowsLeaving(int first, int last) {
-  QAbstractItemView* v = madeView();
-  if (!v) return;
-  // The view would move the current row, and with it the selection, to a
-  // neighbour; the selection goes with its row instead.
-  QItemSelectionModel* selection = v->selectionModel();
-  const int current = selection->currentIndex().row();
-  if (current >= first && current <= last) selection->clearCurrentIndex();
-  const int selected = selectedRow();
-  if (selected >= first && selected <= last) selection->clearSelection();
 }
 
 } // namespace kzm1

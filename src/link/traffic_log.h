@@ -59,9 +59,6 @@ protected:
   QAbstractItemView* makeView() override;
 
 private:
-  // A selected row that leaves takes the selection with it.
-  void rowsLeaving(int first, int last);
-
   TrafficLogModel* model_;
 };
 
