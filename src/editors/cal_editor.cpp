@@ -166,14 +166,15 @@ void CalEditor::gbrename_Open() {
   QWidget* rename = find<QWidget>("gbrename");
   const QWidget* calibrate = find<QWidget>("gbcal");
   Form& form = main_.form();
-  const QRect from = form.windowGeometry(rename);
-  const QRect to = form.windowGeometry(calibrate);
+  // Kept places, not the clamped ones on screen: the window may be too small
+  // for them just now.
+  const QRect from = form.windowPlace(rename);
+  const QRect to = form.windowPlace(calibrate);
   // The contents keep their offsets in the box: moving the box is no resize
   // of the window, so their anchors do not apply.
   std::vector<std::pair<QWidget*, QRect>> contents;
   for (QWidget* w : rename->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (form.design(w))
-      contents.emplace_back(w, form.windowGeometry(w).translated(-from.topLeft()));
+    if (form.design(w)) contents.emplace_back(w, form.windowPlace(w).translated(-from.topLeft()));
   form.setWindowGeometry(rename, QRect(to.left(), to.top(), to.width(), from.height()));
   for (const auto& [w, offset] : contents)
     form.setWindowGeometry(w, offset.translated(to.topLeft()));

@@ -4,6 +4,7 @@
 // and keeps their anchors when an area changes size.
 
 #include <QList>
+#include <QSize>
 
 class QWidget;
 
@@ -17,6 +18,9 @@ public:
   virtual QList<QWidget*> contentAreas() const = 0;
   // Places the areas for the container's current size.
   virtual void layoutContent() = 0;
+  // The size of its areas when the container has the size `outer`; negative
+  // where the container is smaller than its frame.
+  virtual QSize contentSize(const QSize& outer) const = 0;
 };
 
 } // namespace kzm1

@@ -9,6 +9,7 @@
 // are written with designated initialisers, which must follow the order of
 // the fields below.
 
+#include "foundation/anchors.h"
 #include "foundation/control.h"
 
 #include <QRgb>
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace kzm1 {
-
-// Edges of the parent that a control follows when the parent changes size.
-enum Anchor : uint8_t {
-  AnchorLeft = 1,
-  AnchorTop = 2,
-  AnchorRight = 4,
-  AnchorBottom = 8,
-  AnchorsAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
-};
 
 // Text alignment of labels (0 left, 1 centre, 2 right) and text fields
 // (0 default, 2 centred).

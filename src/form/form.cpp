@@ -26,6 +26,18 @@ QString label(const ControlDesign& d) {
 
 int focusKey(const ControlDesign& d) { return d.focusOrder >= 0 ? d.focusOrder : d.order; }
 
+// Marks the form as placing controls for as long as it lives.
+class Placing {
+public:
+  explicit Placing(int& depth) : depth_(depth) { ++depth_; }
+  ~Placing() { --depth_; }
+  Placing(const Placing&) = delete;
+  Placing& operator=(const Placing&) = delete;
+
+private:
+  int& depth_;
+};
+
 } // namespace
 
 Form::Form(QWidget* window, MethodRegistry& methods, const KindRegistry& kinds, QObject* parent)
@@ -70,12 +82,14 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       riders_.remove(gone);
       hiddenWithBox_.remove(gone);
       for (auto& riders : riders_) std::erase(riders, gone);
+      children_.removeIf([gone](const auto& area) { return area.key() == gone; });
+      for (auto& kids : children_) std::erase(kids, gone);
+      containerOf_.removeIf([gone](const auto& page) { return page.value() == gone; });
     });
 
-    QWidget* area = nullptr;
     if (auto* w = qobject_cast<QWidget*>(o)) {
       QWidget* box = parentArea(*d);
-      area = d->anchorsToPage ? outerArea(box) : box;
+      QWidget* area = d->anchorsToPage ? outerArea(box) : box;
       place(w, *d, area);
       if (area != box) {
         riders_[box].push_back(w);
@@ -83,12 +97,14 @@ void Form::build(std::vector<const ControlDesign*> designs) {
       }
     } else {
       o->setParent(this);
+      records_.insert(o, Record{d, nullptr, {}, {}});
     }
-    records_.insert(o, Record{d, area});
     applyDesign(o, *d, ownClass ? &kinds_.designDefaults(QString::fromLatin1(d->kind)) : nullptr);
     if (auto* c = dynamic_cast<ControlContainer*>(o)) {
+      auto* w = static_cast<QWidget*>(o);
+      for (QWidget* a : c->contentAreas()) containerOf_.insert(a, w);
       c->layoutContent();
-      static_cast<QWidget*>(o)->installEventFilter(this);
+      w->installEventFilter(this);
     }
     wire(o, *d);
   }
@@ -135,10 +151,11 @@ QWidget* Form::outerArea(QWidget* box) const {
 }
 
 void Form::place(QWidget* w, const ControlDesign& d, QWidget* area) {
-  const QPoint origin = area == window_ ? QPoint() : area->mapTo(window_, QPoint());
+  const QRect kept = QRect(d.left, d.top, d.width, d.height).translated(-areaOrigin(area));
+  records_.insert(w, Record{&d, area, kept, areaSize(area)});
   w->setParent(area);
-  w->setGeometry(QRect(d.left, d.top, d.width, d.height).translated(-origin));
-  if (!areaSizes_.contains(area)) watchArea(area);
+  w->setGeometry(shownRect(kept));
+  if (!children_.contains(area)) watchArea(area);
   children_[area].push_back(w);
 }
 
@@ -202,56 +219,95 @@ const ControlDesign* Form::design(const QObject* control) const {
   return it == records_.constEnd() ? nullptr : it->design;
 }
 
+QPoint Form::areaOrigin(const QWidget* area) const {
+  return area == window_ ? QPoint() : area->mapTo(window_, QPoint());
+}
+
 QRect Form::windowGeometry(const QWidget* control) const {
-  const QPoint origin = control == window_ ? QPoint() : control->mapTo(window_, QPoint());
-  return QRect(origin, control->size());
+  return QRect(areaOrigin(control), control->size());
+}
+
+QRect Form::windowPlace(const QWidget* control) const {
+  const std::optional<QRect> place = placeOf(control);
+  if (!place) return windowGeometry(control);
+  return place->translated(areaOrigin(records_.value(control).area));
+}
+
+std::optional<QRect> Form::placeOf(const QWidget* control) const {
+  const auto it = records_.constFind(control);
+  if (it == records_.constEnd() || !it->area) return std::nullopt;
+  return anchoredRect(it->kept, it->keptIn, areaSize(it->area), it->design->anchors);
+}
+
+QSize Form::areaSize(const QWidget* area) const {
+  if (const auto page = containerOf_.constFind(area); page != containerOf_.constEnd()) {
+    const QWidget* container = *page;
+    const QSize outer = placeOf(container).value_or(QRect(QPoint(), container->size())).size();
+    return dynamic_cast<const ControlContainer*>(container)->contentSize(outer);
+  }
+  if (const std::optional<QRect> place = placeOf(area)) return place->size();
+  return area->size();
 }
 
 void Form::setWindowGeometry(QWidget* control, const QRect& rect) {
-  QWidget* parent = control->parentWidget();
-  const QPoint origin = !parent || parent == window_ ? QPoint() : parent->mapTo(window_, QPoint());
-  const QPoint moved = rect.topLeft() - windowGeometry(control).topLeft();
-  control->setGeometry(rect.translated(-origin));
-  if (const auto it = riders_.constFind(control); it != riders_.constEnd() && !moved.isNull())
-    for (QWidget* rider : *it) rider->move(rider->pos() + moved);
-  sync(control);
+  const auto it = records_.find(control);
+  if (it == records_.end() || !it->area) {
+    // Not one of the form's: placed as asked, its own controls follow.
+    QWidget* parent = control->parentWidget();
+    control->setGeometry(rect.translated(-(parent ? areaOrigin(parent) : QPoint())));
+    sync(control);
+    return;
+  }
+  const QPoint moved = rect.topLeft() - windowPlace(control).topLeft();
+  it->kept = rect.translated(-areaOrigin(it->area));
+  it->keptIn = areaSize(it->area);
+  const Placing placing(placing_);
+  control->setGeometry(shownRect(it->kept));
+  // Members standing beside the box move with it.
+  if (const auto r = riders_.constFind(control); r != riders_.constEnd() && !moved.isNull())
+    for (QWidget* rider : *r) {
+      Record& kept = records_[rider];
+      kept.kept.translate(moved);
+      const QRect place = *placeOf(rider);
+      rider->setGeometry(shownRect(place));
+      syncInside(rider, place.size());
+    }
+  syncInside(control, rect.size());
 }
 
 void Form::setLeft(QWidget* c, int left) {
-  QRect r = windowGeometry(c);
+  QRect r = windowPlace(c);
   r.moveLeft(left);
   setWindowGeometry(c, r);
 }
 
 void Form::setTop(QWidget* c, int top) {
-  QRect r = windowGeometry(c);
+  QRect r = windowPlace(c);
   r.moveTop(top);
   setWindowGeometry(c, r);
 }
 
 void Form::setWidth(QWidget* c, int width) {
-  QRect r = windowGeometry(c);
+  QRect r = windowPlace(c);
   r.setWidth(width);
   setWindowGeometry(c, r);
 }
 
 void Form::setHeight(QWidget* c, int height) {
-  QRect r = windowGeometry(c);
+  QRect r = windowPlace(c);
   r.setHeight(height);
   setWindowGeometry(c, r);
 }
 
 bool Form::isShown(const QWidget* control) const { return control->isVisibleTo(window_); }
 
-void Form::watchArea(QWidget* area) {
-  areaSizes_.insert(area, area->size());
-  area->installEventFilter(this);
-}
+void Form::watchArea(QWidget* area) { area->installEventFilter(this); }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
   case QEvent::Resize:
-    sync(static_cast<QWidget*>(watched));
+    // A resize the form makes itself is followed where it is made.
+    if (!placing_) sync(static_cast<QWidget*>(watched));
     break;
   case QEvent::HideToParent:
   case QEvent::ShowToParent:
@@ -277,38 +333,31 @@ void Form::followBox(QWidget* box, bool shown) {
 }
 
 void Form::sync(QWidget* container) {
-  if (auto* c = dynamic_cast<ControlContainer*>(container)) {
+  const Placing placing(placing_);
+  syncInside(container, areaSize(container));
+}
+
+void Form::syncInside(QWidget* control, const QSize& size) {
+  if (auto* c = dynamic_cast<ControlContainer*>(control)) {
     c->layoutContent();
-    for (QWidget* area : c->contentAreas()) syncArea(area);
+    for (QWidget* area : c->contentAreas()) syncArea(area, c->contentSize(size));
   } else {
-    syncArea(container);
+    syncArea(control, size);
   }
 }
 
-void Form::syncArea(QWidget* area) {
-  const auto it = areaSizes_.find(area);
-  if (it == areaSizes_.end()) return;
-  const QSize now = area->size();
-  const int dw = now.width() - it->width(), dh = now.height() - it->height();
-  if (dw == 0 && dh == 0) return;
-  *it = now; // before moving children: their resizes may come back here
-  const std::vector<QWidget*> children = children_.value(area);
+void Form::syncArea(QWidget* area, const QSize& size) {
+  const auto it = children_.constFind(area);
+  if (it == children_.constEnd()) return;
+  const std::vector<QWidget*> children = *it;
   for (QWidget* child : children) {
-    const ControlDesign* d = design(child);
-    if (!d) continue;
-    QRect g = child->geometry();
-    const uint8_t a = d->anchors;
-    if ((a & AnchorLeft) && (a & AnchorRight))
-      g.setWidth(g.width() + dw);
-    else if (a & AnchorRight)
-      g.translate(dw, 0);
-    if ((a & AnchorTop) && (a & AnchorBottom))
-      g.setHeight(g.height() + dh);
-    else if (a & AnchorBottom)
-      g.translate(0, dh);
-    if (g == child->geometry()) continue;
-    child->setGeometry(g);
-    sync(child);
+    const auto r = records_.constFind(child);
+    if (r == records_.constEnd()) continue;
+    const QRect place = anchoredRect(r->kept, r->keptIn, size, r->design->anchors);
+    const QRect shown = shownRect(place);
+    if (child->geometry() != shown) child->setGeometry(shown);
+    // Always: a place clamped on screen may still have changed.
+    syncInside(child, place.size());
   }
 }
 

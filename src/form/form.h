@@ -14,10 +14,15 @@
 //   (std::logic_error); an index the array does not have is
 //   std::out_of_range; a control of another class than asked is
 //   std::logic_error. A lookup never answers nullptr.
-// - Anchors: whenever a control's container changes size, each control in it
-//   shifts or stretches by that change, applied to its current geometry.
-//   Containers are followed by their sizes, not by Qt's resize events, which
-//   hidden pages and group boxes and windows never shown do not get.
+// - Anchors: each control keeps its place as last set (by its design or by
+//   the geometry setters below) with the size its area had then; whenever an
+//   area changes size its controls are placed again from that alone, so no
+//   sequence of window sizes leaves a control elsewhere than the final size
+//   puts it. A place that its area is too small for is kept unclamped and
+//   shown at zero size, and the controls inside a box follow the box's kept
+//   size, not the clamped one on screen. Containers are followed by their
+//   sizes, not by Qt's resize events, which hidden pages and group boxes and
+//   windows never shown do not get.
 // - A group-box member whose anchors hold to the page (anchorsToPage) stands
 //   on the page beside its box, so the box does not clip it once the window
 //   has grown; it hides and shows with the box, and moves with it when the
@@ -34,6 +39,7 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -78,9 +84,13 @@ public:
   // registered, as "name" or "name[index]".
   const QStringList& fallbacks() const { return fallbacks_; }
 
-  // Window coordinates.
+  // Window coordinates. windowGeometry is where the control stands on
+  // screen; windowPlace the place it keeps, which differs only while the
+  // window is too small for it (a negative width or height). The setters
+  // start from the kept place and make the new place the kept one.
   QWidget* window() const { return window_; }
   QRect windowGeometry(const QWidget* control) const;
+  QRect windowPlace(const QWidget* control) const;
   void setWindowGeometry(QWidget* control, const QRect& rect);
   void setLeft(QWidget* control, int left);
   void setTop(QWidget* control, int top);
@@ -108,6 +118,8 @@ private:
   struct Record {
     const ControlDesign* design;
     QWidget* area; // the widget the control was placed in (nullptr for non-widgets)
+    QRect kept;    // its place in the area as last set, unclamped
+    QSize keptIn;  // the area's size (areaSize) when it was set
   };
 
   QObject* lookup(const QString& name, int32_t index) const;
@@ -121,7 +133,15 @@ private:
   void place(QWidget* w, const ControlDesign& d, QWidget* area);
   void wire(QObject* control, const ControlDesign& d);
   void watchArea(QWidget* area);
-  void syncArea(QWidget* area);
+  // The size an area has for its controls' anchors: a control's kept size,
+  // a container page's from its container's kept size, else its own.
+  QSize areaSize(const QWidget* area) const;
+  // A placed control's place in its area, unclamped, or nullopt for a
+  // widget the form did not place.
+  std::optional<QRect> placeOf(const QWidget* control) const;
+  QPoint areaOrigin(const QWidget* area) const; // in window coordinates
+  void syncArea(QWidget* area, const QSize& size);
+  void syncInside(QWidget* control, const QSize& size);
   void applyFocusOrder();
   void appendFocusSequence(QWidget* area, QList<QWidget*>& out) const;
 
@@ -131,10 +151,11 @@ private:
   std::vector<QObject*> controls_;
   QHash<const QObject*, Record> records_;
   QHash<QPair<QString, int32_t>, QObject*> byName_;     // lower-case name and index
-  QHash<QWidget*, QSize> areaSizes_;                    // last size each area was synced at
+  QHash<const QWidget*, QWidget*> containerOf_;         // a container's page -> the container
   QHash<QWidget*, std::vector<QWidget*>> children_;     // design controls placed in each area
   QHash<const QObject*, std::vector<QWidget*>> riders_; // box -> its members placed beside it
   QSet<const QObject*> hiddenWithBox_;                  // riders the form hid with their box
+  int placing_ = 0; // the form is placing controls: their resizes are its own
   QStringList fallbacks_;
 };
 

@@ -1,5 +1,7 @@
 #include "form/tab_panel.h"
 
+#include "foundation/anchors.h"
+
 #include <QFrame>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -11,7 +13,8 @@ namespace kzm1 {
 TabPanel::TabPanel(QWidget* parent)
     : QWidget(parent), bar_(new QTabBar(this)), pane_(new QFrame(this)) {
   bar_->setExpanding(false);
-  bar_->setUsesScrollButtons(false);
+  // Where the tabs do not fit, the bar scrolls, so every page stays in reach.
+  bar_->setUsesScrollButtons(true);
   bar_->setElideMode(Qt::ElideNone);
   bar_->setDrawBase(false);
   bar_->setFocusPolicy(Qt::NoFocus);
@@ -58,9 +61,12 @@ void TabPanel::layoutContent() {
   const int barHeight = qMin(bar_->sizeHint().height(), kPageTop);
   bar_->setGeometry(0, kPageTop - barHeight, width(), barHeight);
   pane_->setGeometry(0, kPageTop - 1, width(), qMax(0, height() - kPageTop + 1));
-  const QRect area(kPageLeft, kPageTop, qMax(0, width() - 2 * kPageLeft),
-                   qMax(0, height() - kPageTop - 1));
+  const QRect area = shownRect(QRect(QPoint(kPageLeft, kPageTop), contentSize(size())));
   for (QWidget* page : pages_) page->setGeometry(area);
+}
+
+QSize TabPanel::contentSize(const QSize& outer) const {
+  return {outer.width() - 2 * kPageLeft, outer.height() - kPageTop - 1};
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event) {

@@ -42,6 +42,7 @@ public:
   QWidget* contentArea(int i) const override { return page(i); }
   QList<QWidget*> contentAreas() const override { return pages_; }
   void layoutContent() override;
+  QSize contentSize(const QSize& outer) const override;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

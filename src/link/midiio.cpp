@@ -25,7 +25,7 @@ template <class Fn> void onClick(QAbstractButton* button, Fn fn) {
 }
 } // namespace
 
-template <class W> W* MidiIo::place(W* widget, QRect design, int anchors) {
+template <class W> W* MidiIo::place(W* widget, QRect design, uint8_t anchors) {
   widget->setGeometry(design);
   placements_.push_back({widget, design, anchors});
   return widget;
@@ -41,13 +41,13 @@ MidiIo::MidiIo(Link& link) : QWidget(nullptr), link_(link) {
 
   // Every control is a child of the window itself, placed in window
   // coordinates; a group box is drawn beneath the controls made after it.
-  const auto group = [this](const char* title, QRect r, int anchors) {
+  const auto group = [this](const char* title, QRect r, uint8_t anchors) {
     place(new QGroupBox(QString::fromLatin1(title), this), r, anchors);
   };
   const auto label = [this](const char* text, QRect r) {
     return place(new QLabel(QString::fromLatin1(text), this), r);
   };
-  const auto button = [this](const char* text, QRect r, int anchors) {
+  const auto button = [this](const char* text, QRect r, uint8_t anchors) {
     return place(new QPushButton(QString::fromLatin1(text), this), r, anchors);
   };
 
@@ -56,23 +56,23 @@ MidiIo::MidiIo(Link& link) : QWidget(nullptr), link_(link) {
   group("Midi Output", {333, 0, 320, 47}, 0);
   midiout1_ = place(new MidiOut(link_.device(), this), {338, 20, 310, 19});
   krefresk_ = button("Refresh", {211, 60, 95, 20}, 0);
-  khide_ = button("Hide", {670, 368, 80, 20}, Bottom);
+  khide_ = button("Hide", {670, 368, 80, 20}, AnchorBottom);
   eListin_ = place(new TrafficLog(QStringLiteral("Input Events"), this), {5, 88, 803, 124},
-                   Left | Top | Right);
+                   AnchorLeft | AnchorTop | AnchorRight);
   eListout_ = place(new TrafficLog(QStringLiteral("Output Events"), this), {5, 224, 971, 129},
-                    Left | Top | Right | Bottom);
-  kclear_ = button("Clear", {591, 368, 65, 20}, Bottom);
-  group("Test Midi TX String", {5, 349, 572, 44}, Left | Bottom);
-  midistring_ = place(new QLineEdit(this), {15, 367, 436, 22}, Left | Bottom);
-  sendmidi_ = button("Send", {474, 369, 80, 18}, Left | Bottom);
-  group("Ack Count", {664, 0, 86, 59}, Left | Top);
+                    AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+  kclear_ = button("Clear", {591, 368, 65, 20}, AnchorBottom);
+  group("Test Midi TX String", {5, 349, 572, 44}, AnchorLeft | AnchorBottom);
+  midistring_ = place(new QLineEdit(this), {15, 367, 436, 22}, AnchorLeft | AnchorBottom);
+  sendmidi_ = button("Send", {474, 369, 80, 18}, AnchorLeft | AnchorBottom);
+  group("Ack Count", {664, 0, 86, 59}, AnchorLeft | AnchorTop);
   ackcount_ = label("0", {684, 27, 46, 20});
   miditimer1_ = new MidiTimer(
       link_.device(), [this] { return midiin1_->stream(); }, this);
-  eListblk_ =
-      place(new TrafficLog(QStringLiteral("Input Blocks"), this), {820, 88, 159, 124}, Top | Right);
+  eListblk_ = place(new TrafficLog(QStringLiteral("Input Blocks"), this), {820, 88, 159, 124},
+                    AnchorTop | AnchorRight);
   cbmac_ = place(new QCheckBox(QStringLiteral("mac i/p correct"), this), {656, 60, 124, 20});
-  group("Errors", {376, 51, 247, 34}, Left | Top);
+  group("Errors", {376, 51, 247, 34}, AnchorLeft | AnchorTop);
   lasterror_ = label("0", {547, 58, 64, 20});
   errorcount_ = label("0", {463, 59, 50, 20});
 
@@ -226,24 +226,8 @@ void MidiIo::closeEvent(QCloseEvent* event) {
 
 void MidiIo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int dx = width() - kDesignSize.width();
-  const int dy = height() - kDesignSize.height();
-  for (const Placement& p : placements_) {
-    QRect r = p.design;
-    if (p.anchors & Right) {
-      if (p.anchors & Left)
-        r.setWidth(std::max(0, r.width() + dx));
-      else
-        r.translate(dx, 0);
-    }
-    if (p.anchors & Bottom) {
-      if (p.anchors & Top)
-        r.setHeight(std::max(0, r.height() + dy));
-      else
-        r.translate(0, dy);
-    }
-    p.widget->setGeometry(r);
-  }
+  for (const Placement& p : placements_)
+    p.widget->setGeometry(shownRect(anchoredRect(p.design, kDesignSize, size(), p.anchors)));
 }
 
 } // namespace kzm1

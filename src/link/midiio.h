@@ -9,6 +9,7 @@
 // true, that is from the user's showing of the window until it is hidden; the
 // window's own show and hide at start-up leave it false.
 
+#include "foundation/anchors.h"
 #include "link/midi_port_list.h"
 #include "link/midi_timer.h"
 #include "link/traffic_log.h"
@@ -78,13 +79,12 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
   struct Placement {
     QWidget* widget;
     QRect design;
-    int anchors;
+    uint8_t anchors;
   };
-  template <class W> W* place(W* widget, QRect design, int anchors = Left | Top);
+  template <class W> W* place(W* widget, QRect design, uint8_t anchors = AnchorLeft | AnchorTop);
   void countError(const QByteArray& name);
   // A row of the output log, written only while the window logs (fvisible).
   void noteOutput(const QString& row) {

@@ -97,6 +97,11 @@ void Main::ksize_Action(int32_t index) {
 
 void Main::Mresize() {
   tft_->setmetersize(metersize);
+  // The screen sized itself; the form keeps that size as its place, or the
+  // next change of the window's size would give it its design size again.
+  QRect place = form_->windowPlace(tft_);
+  place.setSize(tft_->size());
+  form_->setWindowGeometry(tft_, place);
   setContentSize({std::max(defaultwidth, tft_->width() + 42), tft_->height() + 100});
   config::putint("metersize", metersize);
 }

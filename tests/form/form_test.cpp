@@ -224,7 +224,7 @@ private Q_SLOTS:
     QCOMPARE(f.form->windowGeometry(w), before);
   }
 
-  // A size set by code stays; later anchoring works from it.
+  // A place set by code stays; later anchoring works from it.
   void anchorsKeepRunTimeGeometry() {
     FormFixture f;
     f.build();
@@ -236,6 +236,12 @@ private Q_SLOTS:
     QWidget* box = f.w("GBEnet"); // hidden; its children follow its new size
     f.form->setWidth(box, 807);
     QCOMPARE(f.form->windowGeometry(f.w("lbdiscover")).width(), 536 + 100);
+    // A setter starts from the kept place, not from the zero width on screen.
+    f.resizeWindow(64, 64);
+    QCOMPARE(f.form->windowGeometry(area).width(), 0);
+    f.form->setTop(area, 10);
+    f.resizeWindow(774, 683);
+    QCOMPARE(f.form->windowGeometry(area), QRect(17, 629, 709, 50));
   }
 
   void visibility() {

@@ -15,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kzm1test;
 using kzm1::Main;
@@ -178,6 +180,91 @@ private Q_SLOTS:
       rig.open();
       QCOMPARE(contentAfter(rig, {Main::kMeters}), QSize(687, 372));
       QCOMPARE(contentAfter(rig, {Main::kHelp}), QSize(687, 683));
+    }
+  }
+
+  // Whatever sizes the window went through, every control stands where the
+  // final size puts it: the Meters page's short window and a window dragged
+  // small or large leave nothing behind once the window is back.
+  void placesFollowTheFinalSize_data() {
+    QTest::addColumn<bool>("meters");   // through the Meters page at XL, then S
+    QTest::addColumn<QSize>("through"); // else through this window size
+    QTest::newRow("Meters XL, S") << true << QSize();
+    QTest::newRow("200 x 150") << false << QSize(200, 150);
+    QTest::newRow("64 x 64") << false << QSize(64, 64);
+    QTest::newRow("1600 x 1200") << false << QSize(1600, 1200);
+  }
+  void placesFollowTheFinalSize() {
+    QFETCH(bool, meters);
+    QFETCH(QSize, through);
+    ShellRig rig;
+    rig.open();
+    Main& w = *rig.main;
+    rig.page(Main::kNames);
+    const QSize window = w.size();
+    const auto places = [&w] {
+      std::map<QString, QRect> all;
+      for (QObject* o : w.form().controls()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && o->objectName() != QLatin1String("tft")) // its size is the meter size's
+          all[QStringLiteral("%1[%2]").arg(o->objectName()).arg(kzm1::controlIndex(o))] =
+              w.form().windowGeometry(c);
+      }
+      return all;
+    };
+    const std::map<QString, QRect> before = places();
+    if (meters) {
+      rig.page(Main::kMeters);
+      w.methods().call(QStringLiteral("ksize_Action"), w.find(QStringLiteral("ksize"), 3));
+      w.methods().call(QStringLiteral("ksize_Action"), w.find(QStringLiteral("ksize"), 0));
+      rig.page(Main::kNames);
+    } else {
+      w.resize(through); // as the user drags it
+      QVERIFY(w.contentSize().width() <= std::max(through.width(), 64));
+      w.resize(window);
+    }
+    QCOMPARE(w.contentSize(), QSize(774, 683));
+    const std::map<QString, QRect> after = places();
+    QStringList moved;
+    for (const auto& [name, place] : before)
+      if (after.at(name) != place)
+        moved << QStringLiteral("%1 %2,%3 %4x%5")
+                     .arg(name)
+                     .arg(after.at(name).x())
+                     .arg(after.at(name).y())
+                     .arg(after.at(name).width())
+                     .arg(after.at(name).height());
+    QCOMPARE(moved, QStringList());
+  }
+
+  // The tab bar scrolls where its tabs do not fit: at the Meters page's
+  // least width every page can be reached with the mouse.
+  void everyTabReachable() {
+    ShellRig rig;
+    rig.open();
+    rig.page(Main::kMeters);
+    QCOMPARE(rig.main->contentSize().width(), 687);
+    QTabBar* bar = rig.main->TabPanel1()->tabBar();
+    const auto button = [bar](Qt::ArrowType arrow) {
+      for (auto* b : bar->findChildren<QToolButton*>())
+        if (b->arrowType() == arrow && b->isVisible()) return b;
+      return static_cast<QToolButton*>(nullptr);
+    };
+    for (int i = 0; i < bar->count(); ++i) {
+      // The tab is in reach where the bar itself, not a scroll button, is under it.
+      const auto inReach = [&] {
+        const QPoint c = bar->tabRect(i).center();
+        return bar->rect().contains(c) && !bar->childAt(c);
+      };
+      for (int guard = 0; guard < bar->count() && !inReach(); ++guard) {
+        QToolButton* b = button(bar->tabRect(i).center().x() > bar->width() / 2 ? Qt::RightArrow
+                                                                                : Qt::LeftArrow);
+        QVERIFY2(b, qPrintable(bar->tabText(i)));
+        QTest::mouseClick(b, Qt::LeftButton);
+      }
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+      QCOMPARE(rig.main->TabPanel1()->value(), i);
+      QCOMPARE(rig.main->contentSize().width(), 687);
     }
   }
 
