@@ -6,6 +6,7 @@
 #include "link/midi7e.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -308,10 +309,20 @@ private:
 
 } // namespace
 
-void readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+bool readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+  const QStringList lines = setupFileLines(contents);
+  // Counted before anything is applied: each section would set the window up
+  // for its type (about 0.3 ms), and a 1 MiB file holds 100,000 of them.
+  const auto unitTypeHeader = [](const QString& line) {
+    const Header* h = headerOf(line);
+    return h && h->kind == Kind::Kzm1;
+  };
+  if (std::count_if(lines.begin(), lines.end(), unitTypeHeader) > kMostUnitTypeSections)
+    return false;
   Walk walk(sink);
-  for (const QString& line : setupFileLines(contents)) walk.take(line);
+  for (const QString& line : lines) walk.take(line);
   walk.leave();
+  return true;
 }
 
 } // namespace kzm1

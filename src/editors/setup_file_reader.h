@@ -15,7 +15,9 @@
 // "[KZM2]" marks the key section as one line per selector (without it the
 // older layout has eight two-bank keys, then the selectors 10 to 17).
 // The "[KZM-1]" section's unit type reaches the sink once, from its last
-// line, when the section ends.
+// line, when the section ends. The program writes one such section; a file
+// with more than kMostUnitTypeSections is refused whole before the sink
+// hears anything, since each section sets the window up for its type.
 //
 // What the sink receives is already safe to apply: an array line never
 // holds more values than its array; a value that the unit must not receive
@@ -54,6 +56,8 @@ struct RavonOptions {
 // element keeps what it holds.
 inline constexpr int kKeep = -1;
 
+inline constexpr int kMostUnitTypeSections = 16;
+
 class SetupFileSink {
 public:
   virtual ~SetupFileSink() = default;
@@ -77,7 +81,9 @@ public:
   virtual void ravon(const RavonOptions& options) = 0;
 };
 
-// Walks the whole file, telling the sink what each line restores.
-void readSetupFile(const QByteArray& contents, SetupFileSink& sink);
+// Walks the whole file, telling the sink what each line restores; false,
+// with nothing told, for a file of more than kMostUnitTypeSections "[KZM-1]"
+// sections.
+bool readSetupFile(const QByteArray& contents, SetupFileSink& sink);
 
 } // namespace kzm1

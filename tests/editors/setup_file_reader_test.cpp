@@ -1,10 +1,10 @@
 // Reading set-up files: small files, each loaded from a temporary folder into
 // a fresh window, and what they leave there. Files refused before they are
-// read (too large, a pipe), line ends and encodings, headers and sections,
-// names lists with exactly the rows they keep and the name messages sent
-// from them, arrays and the values the unit must not receive, the cue
-// routing, the key sections in both layouts, the unit type line and the
-// Ravon options.
+// read (too large, a pipe) or applied (too many unit type sections), line
+// ends and encodings, headers and sections, names lists with exactly the
+// rows they keep and the name messages sent from them, arrays and the values
+// the unit must not receive, the cue routing, the key sections in both
+// layouts, the unit type line and the Ravon options.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
@@ -91,6 +91,16 @@ QByteArray keyLines(int count) {
     lines += '\n';
   }
   return lines;
+}
+
+// `count` "[KZM-1]" sections, their headers in either letter case: section n
+// has the type n modulo 4 and the version "v<n>".
+QByteArray typeSections(int count) {
+  QByteArray sections;
+  for (int n = 0; n < count; ++n)
+    sections += (n % 2 ? "[kzm-1]\r\n" : "[KZM-1]\n") + QByteArray::number(n % 4) + "\t-1\tv" +
+                QByteArray::number(n) + '\n';
+  return sections;
 }
 
 int func1(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func1; }
@@ -283,6 +293,24 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(row(rig, "lb_qin", 0), QStringList({"A", "B"}));
          QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0102090909"));
        }},
+      {"16 unit type sections are applied in file order; a header with a blank is none of them",
+       typeSections(16) + "[KZM-1] \n0\t-1\tlast\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, 3);
+         QCOMPARE(config::getint("vortaflag"), 3);
+         QCOMPARE(rig.get<qzkey>("kvorta")->caption, QStringLiteral("Ravon"));
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QStringLiteral("v15"));
+       }},
+      {"17 unit type sections are refused whole", kOuterHead + typeSections(17),
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, 2);
+         QCOMPARE(config::getint("vortaflag"), 2);
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"Q1in", "Q1 I/P"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0909090909"));
+       },
+       [](EditorsRig& rig) { rig.main->Setvorta1(2); },
+       {"File not read: %1 (too many [KZM-1] sections)"},
+       false},
       {"a pipe is refused before it is opened",
        "",
        [](EditorsRig&) {},
