@@ -181,10 +181,10 @@ void SetupFileEditor::namesBegin(SetupList list) {
   find<qzlistbox>(listName(list))->deleteAllRows();
 }
 
-void SetupFileEditor::namesLine(SetupList list, const QString& line) {
+void SetupFileEditor::namesLine(SetupList list, const QStringList& cells) {
   // Lines past the list's rows are ignored.
   qzlistbox& l = *find<qzlistbox>(listName(list));
-  if (l.listCount() < names_.listRows(listName(list))) l.addLine(line);
+  if (l.listCount() < names_.listRows(listName(list))) l.addRow(cells);
 }
 
 void SetupFileEditor::namesEnd(SetupList list) {

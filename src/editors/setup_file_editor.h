@@ -53,7 +53,7 @@ private:
   void unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) override;
   void lumex(bool connected) override;
   void namesBegin(SetupList list) override;
-  void namesLine(SetupList list, const QString& line) override;
+  void namesLine(SetupList list, const QStringList& cells) override;
   void namesEnd(SetupList list) override;
   void gpo3(const QString& name) override;
   void unitName(const QString& name) override;

@@ -96,6 +96,26 @@ const Header* headerOf(const QString& line) {
   return nullptr;
 }
 
+// A text as the sink keeps it: its first kLongestField characters, with a
+// character beyond 16 bits (a surrogate pair) kept whole or not at all.
+QString kept(const QString& text) {
+  qsizetype n = std::min(text.size(), kLongestField);
+  if (n < text.size() && text[n - 1].isHighSurrogate()) --n;
+  return text.first(n);
+}
+
+// The next field of a line (qzsr::splittab), as kept.
+QString nextField(QString& rest) { return kept(qzsr::splittab(rest)); }
+
+// A names line's cells from column 0, split as a list splits a row's line:
+// a TAB at the very end adds no cell.
+QStringList cellsOf(const QString& line) {
+  QString rest = line;
+  QStringList cells{nextField(rest)};
+  while (!rest.isEmpty()) cells << nextField(rest);
+  return cells;
+}
+
 QString decodeLine(QByteArrayView bytes) {
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
   QString text = utf8.decode(bytes);
@@ -216,11 +236,11 @@ private:
     case Kind::Lumex:
       return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
     case Kind::Names:
-      return sink_.namesLine(SetupList(h.which), line);
+      return sink_.namesLine(SetupList(h.which), cellsOf(line));
     case Kind::Gpo3:
-      return sink_.gpo3(line);
+      return sink_.gpo3(kept(line));
     case Kind::UnitName:
-      return sink_.unitName(line);
+      return sink_.unitName(kept(line));
     case Kind::Array:
       return array(SetupArray(h.which), line);
     case Kind::Cueroute:
@@ -238,7 +258,7 @@ private:
     QString rest = line;
     const int32_t vortaflag = wholeNumberOf(qzsr::splittab(rest));
     const int32_t kzm1type = wholeNumberOf(qzsr::splittab(rest));
-    sink_.unitType(vortaflag, kzm1type, qzsr::splittab(rest));
+    sink_.unitType(vortaflag, kzm1type, nextField(rest));
   }
 
   void array(SetupArray which, const QString& line) {
@@ -266,9 +286,9 @@ private:
 
   void keyNames(const QString& line) {
     QString rest = line;
-    const QString bankA = qzsr::splittab(rest);
+    const QString bankA = nextField(rest);
     // Bank B: everything after the first TAB, nothing without one.
-    if (key_ < kSelectors) sink_.keyNames(key_, bankA, rest);
+    if (key_ < kSelectors) sink_.keyNames(key_, bankA, kept(rest));
     nextKey();
   }
 

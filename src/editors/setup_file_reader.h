@@ -22,11 +22,15 @@
 // What the sink receives is already safe to apply: an array line never
 // holds more values than its array; a value that the unit must not receive
 // is marked to leave its element as it is; a key line never names a
-// selector past 17; a cue routing is six values 0 to 127 or nothing.
+// selector past 17; a cue routing is six values 0 to 127 or nothing; a text
+// taken from a line (a list cell, a key name, the GPO-3 and unit names, the
+// version) keeps at most its first kLongestField characters, as no name the
+// unit takes is longer, and the bound limits the file, not a field.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kzm1 {
@@ -57,6 +61,7 @@ struct RavonOptions {
 inline constexpr int kKeep = -1;
 
 inline constexpr int kMostUnitTypeSections = 16;
+inline constexpr qsizetype kLongestField = 255;
 
 class SetupFileSink {
 public:
@@ -64,10 +69,11 @@ public:
   // "[KZM-1]": the unit type, the reported type and the version caption.
   virtual void unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) = 0;
   virtual void lumex(bool connected) = 0;
-  // A names section starts (its list loses every row), adds a row per line,
-  // and ends (at the next header or the end of the file).
+  // A names section starts (its list loses every row), adds a row per line
+  // (its cells, from column 0), and ends (at the next header or the end of
+  // the file).
   virtual void namesBegin(SetupList list) = 0;
-  virtual void namesLine(SetupList list, const QString& line) = 0;
+  virtual void namesLine(SetupList list, const QStringList& cells) = 0;
   virtual void namesEnd(SetupList list) = 0;
   virtual void gpo3(const QString& name) = 0;
   virtual void unitName(const QString& name) = 0;

@@ -52,8 +52,10 @@ public:
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
   }
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), list_->rowHeight()};
+  // Only the height counts: the heading's sections keep the widths the list
+  // gives them, so no cell's text is laid out to measure it.
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, list_->rowHeight()};
   }
 
 private:

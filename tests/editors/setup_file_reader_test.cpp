@@ -1,10 +1,11 @@
 // Reading set-up files: small files, each loaded from a temporary folder into
 // a fresh window, and what they leave there. Files refused before they are
-// read (too large, a pipe) or applied (too many unit type sections), line
-// ends and encodings, headers and sections, names lists with exactly the
-// rows they keep and the name messages sent from them, arrays and the values
-// the unit must not receive, the cue routing, the key sections in both
-// layouts, the unit type line and the Ravon options.
+// read (too large, a pipe) or applied (too many unit type sections), fields
+// cut to their length, line ends and encodings, headers and sections, names
+// lists with exactly the rows they keep and the name messages sent from
+// them, arrays and the values the unit must not receive, the cue routing,
+// the key sections in both layouts, the unit type line and the Ravon
+// options.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
@@ -102,6 +103,8 @@ QByteArray typeSections(int count) {
                 QByteArray::number(n) + '\n';
   return sections;
 }
+
+const QByteArray kLongCell(1000 * 1000, 'N');
 
 int func1(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func1; }
 int func2(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func2; }
@@ -311,6 +314,22 @@ const std::vector<ReaderCase>& cases() {
        [](EditorsRig& rig) { rig.main->Setvorta1(2); },
        {"File not read: %1 (too many [KZM-1] sections)"},
        false},
+      {"fields are cut at 255 characters, a character of two halves whole; a save and load keep them",
+       "[Qin Names]\nQ1in\t" + kLongCell + "\n[KZM-1]\n0\t-1\t" + QByteArray(300, 'V') +
+           "\n[GPO-3]\n" + QByteArray(254, 'G') + "\xf0\x9f\x98\x80\n[KZM-1 unitname]\n" +
+           QByteArray(300, 'U') + '\n',
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.list("lb_qin").cell(0, 1), QString(255, u'N'));
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QString(255, u'V'));
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QString(254, u'G'));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QString(255, u'U'));
+         QTemporaryDir dir;
+         const QString saved = dir.filePath("saved.qzt");
+         QVERIFY(rig.editors->setupFile.User2file1(saved));
+         rig.list("lb_qin").setCell(0, 1, "x");
+         QVERIFY(rig.editors->setupFile.Fileload1(saved));
+         QCOMPARE(rig.list("lb_qin").cell(0, 1), QString(255, u'N'));
+       }},
       {"a pipe is refused before it is opened",
        "",
        [](EditorsRig&) {},
@@ -394,8 +413,8 @@ struct Recorder final : SetupFileSink {
   }
   void lumex(bool c) override { log << QStringLiteral("lumex %1").arg(c); }
   void namesBegin(SetupList l) override { log << QStringLiteral("begin %1").arg(int(l)); }
-  void namesLine(SetupList l, const QString& line) override {
-    log << QStringLiteral("line %1 %2").arg(int(l)).arg(line);
+  void namesLine(SetupList l, const QStringList& cells) override {
+    log << QStringLiteral("line %1 %2").arg(int(l)).arg(cells.join(u'\t'));
   }
   void namesEnd(SetupList l) override { log << QStringLiteral("end %1").arg(int(l)); }
   void gpo3(const QString& n) override { log << "gpo3 " + n; }
