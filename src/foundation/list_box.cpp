@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
@@ -187,6 +188,9 @@ void ListBox::setColumnCount(int count) {
   if (count < 0 || count > kMaxColumns)
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
   const int selected = listIndex();
+  // An edit in a column that goes is dropped first, as with its row: the
+  // view would keep it, and raise CellAction, from inside the removal.
+  if (editing_.isValid() && editing_.column() >= count) closeEdit(false);
   model_->setShownColumns(count);
   applyRowHeight(); // a check-box column may come or go
   // New columns of the selected row are selected with it.
@@ -500,11 +504,19 @@ void ListBox::raiseCellAction(int row, int column) {
 
 void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
   swallowMouse_ = false;
+  // The view the press came to. A handler that changes the grid lines makes
+  // the other kind of view and deletes this one, which is still in its
+  // press: the press ends with it.
+  const QPointer<QAbstractItemView> v = madeView();
+  const auto endPress = [&] {
+    swallowMouse_ = true;
+    event->accept();
+  };
   // A press elsewhere ends an open edit as the click's focus change would.
   guarded([&] { closeEdit(true); });
-  QAbstractItemView& v = view();
+  if (!v) return endPress();
   const QPoint at = event->position().toPoint();
-  const QModelIndex index = v.indexAt(at);
+  const QModelIndex index = v->indexAt(at);
   if (event->button() != Qt::LeftButton || !index.isValid()) {
     base();
     guarded([&] { checkSelection(); });
@@ -512,15 +524,11 @@ void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
   }
   const int row = index.row();
   const int column = index.column();
-  const QPoint inCell = at - v.visualRect(index).topLeft();
+  const QPoint inCell = at - v->visualRect(index).topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
   guarded([&] { handled = Event_CellClick(row, column, inCell.x(), inCell.y()); });
-  // The handler may have emptied or rebuilt the list.
-  if (handled || row >= listCount() || column >= columnCount()) {
-    swallowMouse_ = true;
-    event->accept();
-    return;
-  }
+  // The handler may have emptied or rebuilt the list, or replaced its view.
+  if (handled || !v || row >= listCount() || column >= columnCount()) return endPress();
   base();
   guarded([&] {
     checkSelection();
