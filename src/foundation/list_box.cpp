@@ -150,6 +150,7 @@ QAbstractItemView* ListBox::makeView() {
     table->setWordWrap(false);
     table->setShowGrid(true);
     table->setGridStyle(gridStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
+    setUpHeading(*table->horizontalHeader());
     v = table;
   } else {
     auto* tree = new ListBoxView<QTreeView>(this);
@@ -158,14 +159,17 @@ QAbstractItemView* ListBox::makeView() {
   }
   v->setItemDelegate(new CellDelegate(this, v));
   v->setModel(model_);
+  // The list's selection takes the place of the one the view made for
+  // itself, which would otherwise stay until the view goes.
+  QItemSelectionModel* own = v->selectionModel();
   v->setSelectionModel(selection_);
+  delete own;
   v->setSelectionBehavior(QAbstractItemView::SelectRows);
   v->setSelectionMode(QAbstractItemView::SingleSelection);
   v->setEditTriggers(QAbstractItemView::NoEditTriggers);
   v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   v->setTabKeyNavigation(false);
   QHeaderView* header = headerOf(v);
-  setUpHeading(*header);
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(false);
   header->setMinimumSectionSize(0);
