@@ -304,7 +304,8 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(rig.get<qzkey>("kvorta")->caption, QStringLiteral("Ravon"));
          QCOMPARE(rig.get<Label>("tkbdversion")->text(), QStringLiteral("v15"));
        }},
-      {"17 unit type sections are refused whole", kOuterHead + typeSections(17),
+      {"17 unit type sections are refused whole",
+       kOuterHead + typeSections(17),
        [](EditorsRig& rig) {
          QCOMPARE(rig.main->vortaflag, 2);
          QCOMPARE(config::getint("vortaflag"), 2);
@@ -314,7 +315,7 @@ const std::vector<ReaderCase>& cases() {
        [](EditorsRig& rig) { rig.main->Setvorta1(2); },
        {"File not read: %1 (too many [KZM-1] sections)"},
        false},
-      {"fields are cut at 255 characters, a character of two halves whole; a save and load keep them",
+      {"fields are cut at 255 characters, a surrogate pair whole, and saved and loaded so",
        "[Qin Names]\nQ1in\t" + kLongCell + "\n[KZM-1]\n0\t-1\t" + QByteArray(300, 'V') +
            "\n[GPO-3]\n" + QByteArray(254, 'G') + "\xf0\x9f\x98\x80\n[KZM-1 unitname]\n" +
            QByteArray(300, 'U') + '\n',
