@@ -10,15 +10,23 @@
 //   to a set-up file and loaded back from it.
 // - BM_SetupFileRefused: a 40 MB file of speaker names, made in a temporary
 //   folder, refused before it is read (bar: under 5 ms).
+// - BM_SetupFileManySections: a 1 MiB file of "[KZM-1]" sections, the type
+//   alternating 0 and 1, made in a temporary folder (bar: under 1 s).
+// - BM_NamesRepaintLongCell: the Names page repainted after loading a file
+//   whose `lb_qin` cell is 1 MB long; `ratio` is its time over that of the
+//   page's repaint before the load, measured in the same run (bar: under 2).
 
 #include "bench_app.h"
 #include "editors/editors.h"
 #include "editors/setup_file_editor.h"
+#include "form/tab_panel.h"
 #include "support/simulated_window.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -97,6 +105,54 @@ void BM_SetupFileRefused(benchmark::State& state) {
   state.counters["bytes"] = double(QFile(path).size());
 }
 BENCHMARK(BM_SetupFileRefused)->Unit(benchmark::kMicrosecond);
+
+bool writeFile(const QString& path, const QByteArray& contents) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+}
+
+void BM_SetupFileManySections(benchmark::State& state) {
+  FileRig rig;
+  const QString path = rig.folder.filePath(QStringLiteral("sections.qzt"));
+  QByteArray file;
+  int sections = 0;
+  for (int type = 0; file.size() + 10 <= kzm1::kSetupFileLimit; type ^= 1, ++sections)
+    file += "[KZM-1]\n" + QByteArray::number(type) + '\n';
+  if (!writeFile(path, file)) return state.SkipWithError("not made");
+  for (auto _ : state) {
+    rig.editor.Fileload1(path);
+    rig.sim.dialogs().messages.clear();
+  }
+  state.counters["sections"] = sections;
+}
+BENCHMARK(BM_SetupFileManySections)->Unit(benchmark::kMillisecond);
+
+void BM_NamesRepaintLongCell(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  FileRig rig;
+  rig.sim.window().TabPanel1()->setValue(kzm1::Main::kNames);
+  QWidget& page = *rig.sim.window().TabPanel1()->page(kzm1::Main::kNames);
+  // Painted as the window paints it, into an image of the page's size.
+  QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
+  const auto timed = [&page, &image] {
+    const Clock::time_point start = Clock::now();
+    page.render(&image);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  timed(); // the first paint lays the page out
+  constexpr int kBefore = 50;
+  double before = 0;
+  for (int i = 0; i < kBefore; ++i) before += timed();
+  before /= kBefore;
+  const QString path = rig.folder.filePath(QStringLiteral("long.qzt"));
+  if (!writeFile(path, "[Qin Names]\nQ1in\t" + QByteArray(1000 * 1000, 'N') + '\n'))
+    return state.SkipWithError("not made");
+  if (!rig.editor.Fileload1(path)) return state.SkipWithError("not read");
+  double after = 0;
+  for (auto _ : state) after += timed();
+  state.counters["ratio"] = after / double(state.iterations()) / before;
+}
+BENCHMARK(BM_NamesRepaintLongCell)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,15 +3,19 @@
 // sends, whatever it holds: every names list holds exactly the rows of the
 // unit type in force, the arrays sent in 0x7D payloads keep 7-bit values,
 // the cue routing stays six 7-bit bytes, the key functions stay inside 0 to
-// 100; the names go out as 0x09 with the type's 4 or 5 cue outputs and 0x0C
-// with 3 cue inputs, no names message is over 128 bytes, and the only thing
-// reported is a network name too long to send, which then is not sent.
+// 100, no list cell (shown or hidden) is longer than 255 characters; the
+// names go out as 0x09 with the type's 4 or 5 cue outputs and 0x0C with 3 cue
+// inputs, no names message is over 128 bytes, and the only thing reported is
+// a network name too long to send, which then is not sent.
+//
+// Seeds: fuzz/seeds/setup_file/ (many unit type sections, long fields).
 //
 // Input: the file's bytes. The first byte, when there is one, also chooses
 // the unit type (bits 0-1) and whether the key-function lists are filled
 // (bit 2) before the load.
 
 #include "assembled_window.h"
+#include "editors/setup_file_reader.h"
 #include "foundation/qzlistbox.h"
 
 #include <QCoreApplication>
@@ -29,8 +33,18 @@ struct Sent final : kzm1::TrafficWindow {
 };
 Sent* sent = nullptr;
 
-int rows(const char* list) {
-  return window->main->find<kzm1::qzlistbox>(QString::fromLatin1(list))->listCount();
+const kzm1::qzlistbox& list(const char* name) {
+  return *window->main->find<kzm1::qzlistbox>(QString::fromLatin1(name));
+}
+
+int rows(const char* name) { return list(name).listCount(); }
+
+bool cellsFit(const char* name) {
+  const kzm1::qzlistbox& l = list(name);
+  for (int r = 0; r < l.listCount(); ++r)
+    for (int c = 0; c < kzm1::ListBox::kMaxColumns; ++c)
+      if (l.cell(r, c).size() > kzm1::kLongestField) return false;
+  return true;
 }
 
 // The names a name block of the message sent with `command` carries, each
@@ -75,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(rows("lb_output") == 3);
   check(rows("lb_cues") == cueOutputs);
   check(rows("lb_qin") == 3);
+  for (const char* name : {"lb_names", "lb_input", "lb_output", "lb_cues", "lb_qin"})
+    check(cellsFit(name));
   const kzm1::Midi7d& image = window->link.midi7d;
   check(sevenBit(image.maintrim) && sevenBit(image.alttrim) && sevenBit(image.minitrim) &&
         sevenBit(image.inputtrim) && sevenBit(image.configu) && sevenBit(image.nvramconfig) &&

@@ -48,6 +48,7 @@ const char* listName(SetupList list) {
 // Why a file is neither read nor written, after its path.
 const QString kNotAFile = QStringLiteral(" (not a regular file)");
 const QString kTooLarge = QStringLiteral(" (larger than 1 MiB)");
+const QString kTooManyTypes = QStringLiteral(" (too many [KZM-1] sections)");
 
 // Reads a set-up file into `contents`. Answers nullopt when it was read,
 // else why not, after the path (empty when it could not be opened or read).
@@ -149,17 +150,19 @@ bool SetupFileEditor::Fileload() {
 
 bool SetupFileEditor::Fileload1(const QString& path) {
   QByteArray contents;
-  if (const std::optional<QString> refusal = readBounded(path, contents)) {
+  std::optional<QString> refusal = readBounded(path, contents);
+  if (!refusal && !load(contents)) refusal = kTooManyTypes;
+  if (refusal) {
     dialogs::messageBox(QStringLiteral("File not read: ") + path + *refusal);
     return false;
   }
-  load(contents);
   return true;
 }
 
-void SetupFileEditor::load(const QByteArray& contents) {
-  readSetupFile(contents, *this);
+bool SetupFileEditor::load(const QByteArray& contents) {
+  if (!readSetupFile(contents, *this)) return false;
   userKeys_.Setbank();
+  return true;
 }
 
 void SetupFileEditor::unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) {
@@ -178,10 +181,10 @@ void SetupFileEditor::namesBegin(SetupList list) {
   find<qzlistbox>(listName(list))->deleteAllRows();
 }
 
-void SetupFileEditor::namesLine(SetupList list, const QString& line) {
+void SetupFileEditor::namesLine(SetupList list, const QStringList& cells) {
   // Lines past the list's rows are ignored.
   qzlistbox& l = *find<qzlistbox>(listName(list));
-  if (l.listCount() < names_.listRows(listName(list))) l.addLine(line);
+  if (l.listCount() < names_.listRows(listName(list))) l.addRow(cells);
 }
 
 void SetupFileEditor::namesEnd(SetupList list) {

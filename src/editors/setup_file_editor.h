@@ -39,19 +39,21 @@ public:
   bool Fileload();
   // Loads the file at `path`; a file that cannot be read changes nothing and
   // is reported ("File not read: "). Anything but a regular file, or a file
-  // larger than kSetupFileLimit, is refused so before it is opened. Returns
-  // whether it was loaded.
+  // larger than kSetupFileLimit, is refused so before it is opened; a file
+  // of more unit type sections than kMostUnitTypeSections before anything
+  // of it is applied. Returns whether it was loaded.
   bool Fileload1(const QString& path);
   // Applies a set-up file's contents to the window and the unit image, then
-  // shows the bank in view on the selectors.
-  void load(const QByteArray& contents);
+  // shows the bank in view on the selectors; false, and nothing changed, for
+  // contents of more unit type sections than kMostUnitTypeSections.
+  bool load(const QByteArray& contents);
 
 private:
   // SetupFileSink: what each line of the file restores.
   void unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) override;
   void lumex(bool connected) override;
   void namesBegin(SetupList list) override;
-  void namesLine(SetupList list, const QString& line) override;
+  void namesLine(SetupList list, const QStringList& cells) override;
   void namesEnd(SetupList list) override;
   void gpo3(const QString& name) override;
   void unitName(const QString& name) override;

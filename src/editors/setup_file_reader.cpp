@@ -6,6 +6,7 @@
 #include "link/midi7e.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -93,6 +94,26 @@ const Header* headerOf(const QString& line) {
   for (const Header& h : kHeaders)
     if (line.compare(QLatin1String(h.text), Qt::CaseInsensitive) == 0) return &h;
   return nullptr;
+}
+
+// A text as the sink keeps it: its first kLongestField characters, with a
+// character beyond 16 bits (a surrogate pair) kept whole or not at all.
+QString kept(const QString& text) {
+  qsizetype n = std::min(text.size(), kLongestField);
+  if (n < text.size() && text[n - 1].isHighSurrogate()) --n;
+  return text.first(n);
+}
+
+// The next field of a line (qzsr::splittab), as kept.
+QString nextField(QString& rest) { return kept(qzsr::splittab(rest)); }
+
+// A names line's cells from column 0, split as a list splits a row's line:
+// a TAB at the very end adds no cell.
+QStringList cellsOf(const QString& line) {
+  QString rest = line;
+  QStringList cells{nextField(rest)};
+  while (!rest.isEmpty()) cells << nextField(rest);
+  return cells;
 }
 
 QString decodeLine(QByteArrayView bytes) {
@@ -215,11 +236,11 @@ private:
     case Kind::Lumex:
       return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
     case Kind::Names:
-      return sink_.namesLine(SetupList(h.which), line);
+      return sink_.namesLine(SetupList(h.which), cellsOf(line));
     case Kind::Gpo3:
-      return sink_.gpo3(line);
+      return sink_.gpo3(kept(line));
     case Kind::UnitName:
-      return sink_.unitName(line);
+      return sink_.unitName(kept(line));
     case Kind::Array:
       return array(SetupArray(h.which), line);
     case Kind::Cueroute:
@@ -237,7 +258,7 @@ private:
     QString rest = line;
     const int32_t vortaflag = wholeNumberOf(qzsr::splittab(rest));
     const int32_t kzm1type = wholeNumberOf(qzsr::splittab(rest));
-    sink_.unitType(vortaflag, kzm1type, qzsr::splittab(rest));
+    sink_.unitType(vortaflag, kzm1type, nextField(rest));
   }
 
   void array(SetupArray which, const QString& line) {
@@ -265,9 +286,9 @@ private:
 
   void keyNames(const QString& line) {
     QString rest = line;
-    const QString bankA = qzsr::splittab(rest);
+    const QString bankA = nextField(rest);
     // Bank B: everything after the first TAB, nothing without one.
-    if (key_ < kSelectors) sink_.keyNames(key_, bankA, rest);
+    if (key_ < kSelectors) sink_.keyNames(key_, bankA, kept(rest));
     nextKey();
   }
 
@@ -308,10 +329,20 @@ private:
 
 } // namespace
 
-void readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+bool readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+  const QStringList lines = setupFileLines(contents);
+  // Counted before anything is applied: each section would set the window up
+  // for its type (about 0.3 ms), and a 1 MiB file holds 100,000 of them.
+  const auto unitTypeHeader = [](const QString& line) {
+    const Header* h = headerOf(line);
+    return h && h->kind == Kind::Kzm1;
+  };
+  if (std::count_if(lines.begin(), lines.end(), unitTypeHeader) > kMostUnitTypeSections)
+    return false;
   Walk walk(sink);
-  for (const QString& line : setupFileLines(contents)) walk.take(line);
+  for (const QString& line : lines) walk.take(line);
   walk.leave();
+  return true;
 }
 
 } // namespace kzm1

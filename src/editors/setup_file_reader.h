@@ -15,16 +15,22 @@
 // "[KZM2]" marks the key section as one line per selector (without it the
 // older layout has eight two-bank keys, then the selectors 10 to 17).
 // The "[KZM-1]" section's unit type reaches the sink once, from its last
-// line, when the section ends.
+// line, when the section ends. The program writes one such section; a file
+// with more than kMostUnitTypeSections is refused whole before the sink
+// hears anything, since each section sets the window up for its type.
 //
 // What the sink receives is already safe to apply: an array line never
 // holds more values than its array; a value that the unit must not receive
 // is marked to leave its element as it is; a key line never names a
-// selector past 17; a cue routing is six values 0 to 127 or nothing.
+// selector past 17; a cue routing is six values 0 to 127 or nothing; a text
+// taken from a line (a list cell, a key name, the GPO-3 and unit names, the
+// version) keeps at most its first kLongestField characters, as no name the
+// unit takes is longer, and the bound limits the file, not a field.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kzm1 {
@@ -54,16 +60,20 @@ struct RavonOptions {
 // element keeps what it holds.
 inline constexpr int kKeep = -1;
 
+inline constexpr int kMostUnitTypeSections = 16;
+inline constexpr qsizetype kLongestField = 255;
+
 class SetupFileSink {
 public:
   virtual ~SetupFileSink() = default;
   // "[KZM-1]": the unit type, the reported type and the version caption.
   virtual void unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) = 0;
   virtual void lumex(bool connected) = 0;
-  // A names section starts (its list loses every row), adds a row per line,
-  // and ends (at the next header or the end of the file).
+  // A names section starts (its list loses every row), adds a row per line
+  // (its cells, from column 0), and ends (at the next header or the end of
+  // the file).
   virtual void namesBegin(SetupList list) = 0;
-  virtual void namesLine(SetupList list, const QString& line) = 0;
+  virtual void namesLine(SetupList list, const QStringList& cells) = 0;
   virtual void namesEnd(SetupList list) = 0;
   virtual void gpo3(const QString& name) = 0;
   virtual void unitName(const QString& name) = 0;
@@ -77,7 +87,9 @@ public:
   virtual void ravon(const RavonOptions& options) = 0;
 };
 
-// Walks the whole file, telling the sink what each line restores.
-void readSetupFile(const QByteArray& contents, SetupFileSink& sink);
+// Walks the whole file, telling the sink what each line restores; false,
+// with nothing told, for a file of more than kMostUnitTypeSections "[KZM-1]"
+// sections.
+bool readSetupFile(const QByteArray& contents, SetupFileSink& sink);
 
 } // namespace kzm1

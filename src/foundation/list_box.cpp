@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
@@ -52,8 +53,10 @@ public:
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
   }
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), list_->rowHeight()};
+  // Only the height counts: the heading's sections keep the widths the list
+  // gives them, so no cell's text is laid out to measure it.
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, list_->rowHeight()};
   }
 
 private:
@@ -147,6 +150,7 @@ QAbstractItemView* ListBox::makeView() {
     table->setWordWrap(false);
     table->setShowGrid(true);
     table->setGridStyle(gridStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
+    setUpHeading(*table->horizontalHeader());
     v = table;
   } else {
     auto* tree = new ListBoxView<QTreeView>(this);
@@ -155,14 +159,17 @@ QAbstractItemView* ListBox::makeView() {
   }
   v->setItemDelegate(new CellDelegate(this, v));
   v->setModel(model_);
+  // The list's selection takes the place of the one the view made for
+  // itself, which would otherwise stay until the view goes.
+  QItemSelectionModel* own = v->selectionModel();
   v->setSelectionModel(selection_);
+  delete own;
   v->setSelectionBehavior(QAbstractItemView::SelectRows);
   v->setSelectionMode(QAbstractItemView::SingleSelection);
   v->setEditTriggers(QAbstractItemView::NoEditTriggers);
   v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   v->setTabKeyNavigation(false);
   QHeaderView* header = headerOf(v);
-  setUpHeading(*header);
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(false);
   header->setMinimumSectionSize(0);
@@ -185,6 +192,9 @@ void ListBox::setColumnCount(int count) {
   if (count < 0 || count > kMaxColumns)
     throw std::out_of_range("column count " + std::to_string(count) + " out of range");
   const int selected = listIndex();
+  // An edit in a column that goes is dropped first, as with its row: the
+  // view would keep it, and raise CellAction, from inside the removal.
+  if (editing_.isValid() && editing_.column() >= count) closeEdit(false);
   model_->setShownColumns(count);
   applyRowHeight(); // a check-box column may come or go
   // New columns of the selected row are selected with it.
@@ -498,11 +508,19 @@ void ListBox::raiseCellAction(int row, int column) {
 
 void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
   swallowMouse_ = false;
+  // The view the press came to. A handler that changes the grid lines makes
+  // the other kind of view and deletes this one, which is still in its
+  // press: the press ends with it.
+  const QPointer<QAbstractItemView> v = madeView();
+  const auto endPress = [&] {
+    swallowMouse_ = true;
+    event->accept();
+  };
   // A press elsewhere ends an open edit as the click's focus change would.
   guarded([&] { closeEdit(true); });
-  QAbstractItemView& v = view();
+  if (!v) return endPress();
   const QPoint at = event->position().toPoint();
-  const QModelIndex index = v.indexAt(at);
+  const QModelIndex index = v->indexAt(at);
   if (event->button() != Qt::LeftButton || !index.isValid()) {
     base();
     guarded([&] { checkSelection(); });
@@ -510,15 +528,11 @@ void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
   }
   const int row = index.row();
   const int column = index.column();
-  const QPoint inCell = at - v.visualRect(index).topLeft();
+  const QPoint inCell = at - v->visualRect(index).topLeft();
   bool handled = true; // stays true when the handler fails: the press ends there
   guarded([&] { handled = Event_CellClick(row, column, inCell.x(), inCell.y()); });
-  // The handler may have emptied or rebuilt the list.
-  if (handled || row >= listCount() || column >= columnCount()) {
-    swallowMouse_ = true;
-    event->accept();
-    return;
-  }
+  // The handler may have emptied or rebuilt the list, or replaced its view.
+  if (handled || !v || row >= listCount() || column >= columnCount()) return endPress();
   base();
   guarded([&] {
     checkSelection();

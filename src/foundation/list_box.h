@@ -15,7 +15,10 @@
 //   "CellAction" (row, column) after the user toggled a check-box cell or
 //                finished editing a cell
 //
-// Code that changes cells, rows or check boxes raises no event but Change.
+// Code that changes cells, rows, columns or check boxes raises no event but
+// Change: an open edit whose row or column goes is dropped, unkept. An event
+// handler may change the list in any way, its grid lines (and so its view)
+// included.
 // A row that does not exist is an error (std::out_of_range). Columns beyond
 // the column count are hidden but keep their cells, so a list can carry data
 // it does not show; reading a cell never written gives the empty text.

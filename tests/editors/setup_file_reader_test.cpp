@@ -1,10 +1,11 @@
 // Reading set-up files: small files, each loaded from a temporary folder into
 // a fresh window, and what they leave there. Files refused before they are
-// read (too large, a pipe), line ends and encodings, headers and sections,
-// names lists with exactly the rows they keep and the name messages sent
-// from them, arrays and the values the unit must not receive, the cue
-// routing, the key sections in both layouts, the unit type line and the
-// Ravon options.
+// read (too large, a pipe) or applied (too many unit type sections), fields
+// cut to their length, line ends and encodings, headers and sections, names
+// lists with exactly the rows they keep and the name messages sent from
+// them, arrays and the values the unit must not receive, the cue routing,
+// the key sections in both layouts, the unit type line and the Ravon
+// options.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
@@ -92,6 +93,18 @@ QByteArray keyLines(int count) {
   }
   return lines;
 }
+
+// `count` "[KZM-1]" sections, their headers in either letter case: section n
+// has the type n modulo 4 and the version "v<n>".
+QByteArray typeSections(int count) {
+  QByteArray sections;
+  for (int n = 0; n < count; ++n)
+    sections += (n % 2 ? "[kzm-1]\r\n" : "[KZM-1]\n") + QByteArray::number(n % 4) + "\t-1\tv" +
+                QByteArray::number(n) + '\n';
+  return sections;
+}
+
+const QByteArray kLongCell(1000 * 1000, 'N');
 
 int func1(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func1; }
 int func2(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func2; }
@@ -283,6 +296,41 @@ const std::vector<ReaderCase>& cases() {
          QCOMPARE(row(rig, "lb_qin", 0), QStringList({"A", "B"}));
          QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0102090909"));
        }},
+      {"16 unit type sections are applied in file order; a header with a blank is none of them",
+       typeSections(16) + "[KZM-1] \n0\t-1\tlast\n",
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, 3);
+         QCOMPARE(config::getint("vortaflag"), 3);
+         QCOMPARE(rig.get<qzkey>("kvorta")->caption, QStringLiteral("Ravon"));
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QStringLiteral("v15"));
+       }},
+      {"17 unit type sections are refused whole",
+       kOuterHead + typeSections(17),
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.main->vortaflag, 2);
+         QCOMPARE(config::getint("vortaflag"), 2);
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"Q1in", "Q1 I/P"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0909090909"));
+       },
+       [](EditorsRig& rig) { rig.main->Setvorta1(2); },
+       {"File not read: %1 (too many [KZM-1] sections)"},
+       false},
+      {"fields are cut at 255 characters, a surrogate pair whole, and saved and loaded so",
+       "[Qin Names]\nQ1in\t" + kLongCell + "\n[KZM-1]\n0\t-1\t" + QByteArray(300, 'V') +
+           "\n[GPO-3]\n" + QByteArray(254, 'G') + "\xf0\x9f\x98\x80\n[KZM-1 unitname]\n" +
+           QByteArray(300, 'U') + '\n',
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.list("lb_qin").cell(0, 1), QString(255, u'N'));
+         QCOMPARE(rig.get<Label>("tkbdversion")->text(), QString(255, u'V'));
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QString(254, u'G'));
+         QCOMPARE(rig.get<TextField>("TF_name")->text(), QString(255, u'U'));
+         QTemporaryDir dir;
+         const QString saved = dir.filePath("saved.qzt");
+         QVERIFY(rig.editors->setupFile.User2file1(saved));
+         rig.list("lb_qin").setCell(0, 1, "x");
+         QVERIFY(rig.editors->setupFile.Fileload1(saved));
+         QCOMPARE(rig.list("lb_qin").cell(0, 1), QString(255, u'N'));
+       }},
       {"a pipe is refused before it is opened",
        "",
        [](EditorsRig&) {},
@@ -366,8 +414,8 @@ struct Recorder final : SetupFileSink {
   }
   void lumex(bool c) override { log << QStringLiteral("lumex %1").arg(c); }
   void namesBegin(SetupList l) override { log << QStringLiteral("begin %1").arg(int(l)); }
-  void namesLine(SetupList l, const QString& line) override {
-    log << QStringLiteral("line %1 %2").arg(int(l)).arg(line);
+  void namesLine(SetupList l, const QStringList& cells) override {
+    log << QStringLiteral("line %1 %2").arg(int(l)).arg(cells.join(u'\t'));
   }
   void namesEnd(SetupList l) override { log << QStringLiteral("end %1").arg(int(l)); }
   void gpo3(const QString& n) override { log << "gpo3 " + n; }

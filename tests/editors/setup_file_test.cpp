@@ -303,17 +303,15 @@ private Q_SLOTS:
   }
 
   // A set-up the reader would refuse is not written: the file there stays
-  // whole. A Latin-1 file from elsewhere under the bound grows past it in
-  // UTF-8.
+  // whole. A file's fields are cut when it is read, but names put into the
+  // lists otherwise are not, and in UTF-8 they can grow past the bound.
   void saveOverTheBound() {
     QTemporaryDir dir;
     const QString path = dir.filePath("kept.qzt");
-    const QString latin1 = dir.filePath("latin1.qzt");
-    writeFile(latin1, "[Speaker Names]\nLeft\t" + QByteArray(kSetupFileLimit * 2 / 3, '\xe9'));
     EditorsRig rig;
     QVERIFY(rig.editors->setupFile.User2file1(path));
     const QByteArray kept = readFile(path);
-    QVERIFY(rig.editors->setupFile.Fileload1(latin1));
+    rig.list("lb_names").setCell(0, 1, QString(kSetupFileLimit * 2 / 3, u'\u00e9'));
     QVERIFY(!rig.editors->setupFile.User2file1(path));
     QCOMPARE(rig.dialogs->messages,
              QStringList{"File not saved: " + path + " (larger than 1 MiB)"});

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -233,6 +234,48 @@ private Q_SLOTS:
     QCOMPARE(dialogs->messages.size(), 1);
     QCOMPARE(f.list.listIndex(), -1);
     QVERIFY(!f.list.cellCheck(0, 0));
+  }
+
+  // A handler that changes the grid lines replaces the view that is still in
+  // its press: the press ends there, and the new view takes the next one.
+  void gridLinesChangedInPress_data() {
+    QTest::addColumn<QString>("event");
+    QTest::newRow("CellClick") << QStringLiteral("CellClick");
+    QTest::newRow("CellAction of the edit the press ends") << QStringLiteral("CellAction");
+  }
+  void gridLinesChangedInPress() {
+    QFETCH(QString, event);
+    Fixture f;
+    f.list.setColumnType(1, ListBox::ColumnType::Editable);
+    f.list.editCell(2, 1);
+    int switched = 0;
+    f.list.setEventHandler(event, [&](const QVariantList&) {
+      f.list.setGridLinesHorizontal(1);
+      ++switched;
+      return QVariant(false);
+    });
+    f.press(0, 0);
+    QCOMPARE(switched, 1);
+    QVERIFY(qobject_cast<QTableView*>(f.list.madeView()));
+    QCOMPARE(f.list.listIndex(), 2); // the edit's row: the press selected nothing
+    f.list.setEventHandler(event, {});
+    f.press(1, 0);
+    QCOMPARE(f.list.listIndex(), 1);
+  }
+
+  // Columns that go under an open edit take it with them, unkept.
+  void columnsGoUnderEdit() {
+    Fixture f;
+    f.list.setColumnType(2, ListBox::ColumnType::Editable);
+    f.list.editCell(1, 2);
+    openEditor(f.list)->setText(QStringLiteral("lost"));
+    f.log.clear();
+    f.list.setColumnCount(2);
+    settle();
+    QVERIFY(!openEditor(f.list));
+    QVERIFY(f.log.isEmpty());
+    f.list.setColumnCount(3);
+    QCOMPARE(f.list.cell(1, 2), QString());
   }
 
   void editableCell() {
