@@ -266,9 +266,8 @@ void Form::setWindowGeometry(QWidget* control, const QRect& rect) {
   // Members standing beside the box move with it.
   if (const auto r = riders_.constFind(control); r != riders_.constEnd() && !moved.isNull())
     for (QWidget* rider : *r) {
-      Record& kept = records_[rider];
-      kept.kept.translate(moved);
-      const QRect place = *placeOf(rider);
+      records_[rider].kept.translate(moved); // every rider is a placed control
+      const QRect place = placeOf(rider).value();
       rider->setGeometry(shownRect(place));
       syncInside(rider, place.size());
     }

@@ -106,9 +106,9 @@ public:
   // that the Tab key visits, in order.
   QList<QWidget*> focusChain(const QWidget* area) const;
 
-  // A container or the window changed size: moves and stretches the controls
-  // in it by their anchors. Called by the form itself after every geometry
-  // change it makes and from resize events; safe to call at any time.
+  // A container or the window changed size: places every control below it
+  // again from its kept place. Called from resize events and by code that
+  // resized the window's content itself; safe to call at any time.
   void sync(QWidget* container);
 
 protected:

@@ -4,6 +4,7 @@
 // for a unit type.
 
 #include "form/check_box.h"
+#include "form/form_fixture.h"
 #include "form/form_timer.h"
 #include "foundation/menu_router.h"
 #include "foundation/modal_guard.h"
@@ -207,8 +208,7 @@ private Q_SLOTS:
       for (QObject* o : w.form().controls()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (c && o->objectName() != QLatin1String("tft")) // its size is the meter size's
-          all[QStringLiteral("%1[%2]").arg(o->objectName()).arg(kzm1::controlIndex(o))] =
-              w.form().windowGeometry(c);
+          all[nameOf(o)] = w.form().windowGeometry(c);
       }
       return all;
     };
