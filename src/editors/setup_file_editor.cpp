@@ -48,7 +48,16 @@ const char* listName(SetupList list) {
 // Why a file is neither read nor written, after its path.
 const QString kNotAFile = QStringLiteral(" (not a regular file)");
 const QString kTooLarge = QStringLiteral(" (larger than 1 MiB)");
-const QString kTooManyTypes = QStringLiteral(" (too many [KZM-1] sections)");
+
+QString why(const SetupFileRefusal& refusal) {
+  switch (refusal.reason) {
+  case SetupFileRefusal::Reason::TooManySections:
+    return QStringLiteral(" (too many ") + refusal.header + QStringLiteral(" sections)");
+  case SetupFileRefusal::Reason::TooManyLines:
+    return QStringLiteral(" (too many lines in ") + refusal.header + u')';
+  }
+  return {};
+}
 
 // Reads a set-up file into `contents`. Answers nullopt when it was read,
 // else why not, after the path (empty when it could not be opened or read).
@@ -151,7 +160,8 @@ bool SetupFileEditor::Fileload() {
 bool SetupFileEditor::Fileload1(const QString& path) {
   QByteArray contents;
   std::optional<QString> refusal = readBounded(path, contents);
-  if (!refusal && !load(contents)) refusal = kTooManyTypes;
+  if (!refusal)
+    if (const std::optional<SetupFileRefusal> over = load(contents)) refusal = why(*over);
   if (refusal) {
     dialogs::messageBox(QStringLiteral("File not read: ") + path + *refusal);
     return false;
@@ -159,10 +169,10 @@ bool SetupFileEditor::Fileload1(const QString& path) {
   return true;
 }
 
-bool SetupFileEditor::load(const QByteArray& contents) {
-  if (!readSetupFile(contents, *this)) return false;
-  userKeys_.Setbank();
-  return true;
+std::optional<SetupFileRefusal> SetupFileEditor::load(const QByteArray& contents) {
+  std::optional<SetupFileRefusal> refusal = readSetupFile(contents, *this);
+  if (!refusal) userKeys_.Setbank();
+  return refusal;
 }
 
 void SetupFileEditor::unitType(int32_t vortaflag, int32_t kzm1type, const QString& version) {

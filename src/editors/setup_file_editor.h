@@ -40,13 +40,14 @@ public:
   // Loads the file at `path`; a file that cannot be read changes nothing and
   // is reported ("File not read: "). Anything but a regular file, or a file
   // larger than kSetupFileLimit, is refused so before it is opened; a file
-  // of more unit type sections than kMostUnitTypeSections before anything
-  // of it is applied. Returns whether it was loaded.
+  // over the reader's bounds (kMostSections of a kind, kMostSectionLines in
+  // a section) before anything of it is applied. Returns whether it was
+  // loaded.
   bool Fileload1(const QString& path);
   // Applies a set-up file's contents to the window and the unit image, then
-  // shows the bank in view on the selectors; false, and nothing changed, for
-  // contents of more unit type sections than kMostUnitTypeSections.
-  bool load(const QByteArray& contents);
+  // shows the bank in view on the selectors; for contents over the reader's
+  // bounds, nothing changes and the answer says why.
+  std::optional<SetupFileRefusal> load(const QByteArray& contents);
 
 private:
   // SetupFileSink: what each line of the file restores.

@@ -96,16 +96,8 @@ const Header* headerOf(const QString& line) {
   return nullptr;
 }
 
-// A text as the sink keeps it: its first kLongestField characters, with a
-// character beyond 16 bits (a surrogate pair) kept whole or not at all.
-QString kept(const QString& text) {
-  qsizetype n = std::min(text.size(), kLongestField);
-  if (n < text.size() && text[n - 1].isHighSurrogate()) --n;
-  return text.first(n);
-}
-
-// The next field of a line (qzsr::splittab), as kept.
-QString nextField(QString& rest) { return kept(qzsr::splittab(rest)); }
+// The next field of a line (qzsr::splittab), as the sink keeps it.
+QString nextField(QString& rest) { return keptText(qzsr::splittab(rest)); }
 
 // A names line's cells from column 0, split as a list splits a row's line:
 // a TAB at the very end adds no cell.
@@ -183,9 +175,11 @@ QStringList setupFileLines(const QByteArray& contents) {
   return lines;
 }
 
+// The walk over a file's lines. A dry walk (no sink) tells nothing and only
+// counts; the load walks again with the sink, the same way.
 class Walk {
 public:
-  explicit Walk(SetupFileSink& sink) : sink_(sink) {}
+  explicit Walk(SetupFileSink* sink) : sink_(sink) {}
 
   void take(const QString& line) {
     const bool first = std::exchange(afterHeader_, false);
@@ -193,18 +187,22 @@ public:
       header(line);
       afterHeader_ = true;
     } else if (current_ && (!line.isEmpty() || (first && takesEmptyLine(current_->kind)))) {
-      data(*current_, line);
+      if (++lines_ > kMostSectionLines) refuse(SetupFileRefusal::Reason::TooManyLines, *current_);
+      if (sink_) data(*current_, line);
     }
   }
   // The section before ends here.
   void leave() {
-    if (current_ && current_->kind == Kind::Names) sink_.namesEnd(SetupList(current_->which));
+    if (sink_ && current_ && current_->kind == Kind::Names)
+      sink_->namesEnd(SetupList(current_->which));
     // The unit type applies once, from the section's last line: setting the
     // window up for a type takes a while and stores the type in the
     // settings, and a file from elsewhere may hold any number of lines.
     if (unitTypeLine_) unitType(*std::exchange(unitTypeLine_, std::nullopt));
     current_ = nullptr;
   }
+  // The first bound the walk went past, if any.
+  const std::optional<SetupFileRefusal>& refusal() const { return refusal_; }
 
 private:
   // The one-field sections write an empty name, and "[ravon]" no option
@@ -222,8 +220,15 @@ private:
     leave();
     current_ = h; // an unknown header: the lines up to the next known one count for nothing
     if (!h) return;
-    if (h->kind == Kind::Names) sink_.namesBegin(SetupList(h->which));
+    lines_ = 0;
+    if (++sections_[size_t(h - std::begin(kHeaders))] > kMostSections)
+      refuse(SetupFileRefusal::Reason::TooManySections, *h);
     if (h->kind == Kind::KeyNames || h->kind == Kind::KeyFunctions) key_ = 0;
+    if (sink_ && h->kind == Kind::Names) sink_->namesBegin(SetupList(h->which));
+  }
+
+  void refuse(SetupFileRefusal::Reason reason, const Header& h) {
+    if (!refusal_) refusal_ = SetupFileRefusal{reason, QString::fromLatin1(h.text)};
   }
 
   void data(const Header& h, const QString& line) {
@@ -234,13 +239,13 @@ private:
     case Kind::Kzm2:
       return;
     case Kind::Lumex:
-      return sink_.lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
+      return sink_->lumex(line.compare(u"true", Qt::CaseInsensitive) == 0);
     case Kind::Names:
-      return sink_.namesLine(SetupList(h.which), cellsOf(line));
+      return sink_->namesLine(SetupList(h.which), cellsOf(line));
     case Kind::Gpo3:
-      return sink_.gpo3(kept(line));
+      return sink_->gpo3(keptText(line));
     case Kind::UnitName:
-      return sink_.unitName(kept(line));
+      return sink_->unitName(keptText(line));
     case Kind::Array:
       return array(SetupArray(h.which), line);
     case Kind::Cueroute:
@@ -258,7 +263,7 @@ private:
     QString rest = line;
     const int32_t vortaflag = wholeNumberOf(qzsr::splittab(rest));
     const int32_t kzm1type = wholeNumberOf(qzsr::splittab(rest));
-    sink_.unitType(vortaflag, kzm1type, nextField(rest));
+    sink_->unitType(vortaflag, kzm1type, nextField(rest));
   }
 
   void array(SetupArray which, const QString& line) {
@@ -270,7 +275,7 @@ private:
       const uint8_t v = countOf(qzsr::splittab(rest)).low8;
       values << (v <= shape.largest ? int(v) : kKeep);
     }
-    sink_.array(which, values);
+    sink_->array(which, values);
   }
 
   void cueroute(const QString& line) {
@@ -281,14 +286,14 @@ private:
       if (v > 127) return;
       routing += char(v);
     }
-    if (routing.size() == kRoutingBytes) sink_.cueroute(routing);
+    if (routing.size() == kRoutingBytes) sink_->cueroute(routing);
   }
 
   void keyNames(const QString& line) {
     QString rest = line;
     const QString bankA = nextField(rest);
     // Bank B: everything after the first TAB, nothing without one.
-    if (key_ < kSelectors) sink_.keyNames(key_, bankA, kept(rest));
+    if (key_ < kSelectors) sink_->keyNames(key_, bankA, keptText(rest));
     nextKey();
   }
 
@@ -297,7 +302,7 @@ private:
     const Count func1 = countOf(qzsr::splittab(rest));
     const Count func2 = countOf(rest);
     if (key_ < kSelectors && func1.value <= kLargestFunction && func2.value <= kLargestFunction)
-      sink_.keyFunctions(key_, int32_t(func1.value), int32_t(func2.value));
+      sink_->keyFunctions(key_, int32_t(func1.value), int32_t(func2.value));
     nextKey();
   }
 
@@ -316,11 +321,14 @@ private:
     o.noCenter = has("nocenter");
     o.noRear = has("norear");
     o.twoInputs71 = has("2x71");
-    sink_.ravon(o);
+    sink_->ravon(o);
   }
 
-  SetupFileSink& sink_;
+  SetupFileSink* sink_; // none in the dry walk
   const Header* current_ = nullptr;
+  std::array<int, std::size(kHeaders)> sections_{}; // by header, how often it stood
+  int lines_ = 0;                                    // the lines the open section took
+  std::optional<SetupFileRefusal> refusal_;
   bool oneLinePerKey_ = false; // "[KZM2]" seen
   bool afterHeader_ = false;   // the line before was a header
   int32_t key_ = 0;
@@ -329,20 +337,19 @@ private:
 
 } // namespace
 
-bool readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
+std::optional<SetupFileRefusal> readSetupFile(const QByteArray& contents, SetupFileSink& sink) {
   const QStringList lines = setupFileLines(contents);
-  // Counted before anything is applied: each section would set the window up
-  // for its type (about 0.3 ms), and a 1 MiB file holds 100,000 of them.
-  const auto unitTypeHeader = [](const QString& line) {
-    const Header* h = headerOf(line);
-    return h && h->kind == Kind::Kzm1;
-  };
-  if (std::count_if(lines.begin(), lines.end(), unitTypeHeader) > kMostUnitTypeSections)
-    return false;
-  Walk walk(sink);
+  // Counted before anything is applied, by the walk that then loads: so the
+  // count and the load cannot disagree on what a line is.
+  Walk dry(nullptr);
+  for (const QString& line : lines) {
+    dry.take(line);
+    if (dry.refusal()) return dry.refusal();
+  }
+  Walk walk(&sink);
   for (const QString& line : lines) walk.take(line);
   walk.leave();
-  return true;
+  return std::nullopt;
 }
 
 } // namespace kzm1

@@ -15,23 +15,32 @@
 // "[KZM2]" marks the key section as one line per selector (without it the
 // older layout has eight two-bank keys, then the selectors 10 to 17).
 // The "[KZM-1]" section's unit type reaches the sink once, from its last
-// line, when the section ends. The program writes one such section; a file
-// with more than kMostUnitTypeSections is refused whole before the sink
-// hears anything, since each section sets the window up for its type.
+// line, when the section ends.
+//
+// The program writes each section once, the longest with 18 lines. A file
+// in which one kind of section stands more than kMostSections times, or one
+// section holds more than kMostSectionLines lines, is refused whole before
+// the sink hears anything: every line of most sections is applied to the
+// window in turn, and a 1 MiB file holds 100,000 of them. A line counts
+// where the walk takes it (the empty lines it skips do not), and the lines
+// after "[KZM2]" count for the section still open.
 //
 // What the sink receives is already safe to apply: an array line never
 // holds more values than its array; a value that the unit must not receive
 // is marked to leave its element as it is; a key line never names a
 // selector past 17; a cue routing is six values 0 to 127 or nothing; a text
 // taken from a line (a list cell, a key name, the GPO-3 and unit names, the
-// version) keeps at most its first kLongestField characters, as no name the
-// unit takes is longer, and the bound limits the file, not a field.
+// version) keeps at most its first kLongestField characters, as the fields
+// that save them take no more.
+
+#include "foundation/longest_field.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace kzm1 {
 
@@ -60,8 +69,18 @@ struct RavonOptions {
 // element keeps what it holds.
 inline constexpr int kKeep = -1;
 
-inline constexpr int kMostUnitTypeSections = 16;
-inline constexpr qsizetype kLongestField = 255;
+// The most sections of one kind (each header of the file's layout is its
+// own kind; "[KZM2]" is only a mark), and the most lines that one section
+// takes.
+inline constexpr int kMostSections = 16;
+inline constexpr int kMostSectionLines = 64;
+
+// Why a file is refused, and the header of the section that made it so, as
+// the program writes it.
+struct SetupFileRefusal {
+  enum class Reason { TooManySections, TooManyLines } reason;
+  QString header;
+};
 
 class SetupFileSink {
 public:
@@ -87,9 +106,8 @@ public:
   virtual void ravon(const RavonOptions& options) = 0;
 };
 
-// Walks the whole file, telling the sink what each line restores; false,
-// with nothing told, for a file of more than kMostUnitTypeSections "[KZM-1]"
-// sections.
-bool readSetupFile(const QByteArray& contents, SetupFileSink& sink);
+// Walks the whole file, telling the sink what each line restores. A file
+// over the bounds is refused with nothing told: the answer says why.
+std::optional<SetupFileRefusal> readSetupFile(const QByteArray& contents, SetupFileSink& sink);
 
 } // namespace kzm1

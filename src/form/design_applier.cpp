@@ -8,6 +8,7 @@
 #include "form/tab_panel.h"
 #include "form/udp_socket_control.h"
 #include "foundation/list_box.h"
+#include "foundation/longest_field.h"
 #include "foundation/popup_menu.h"
 
 #include <QAbstractSlider>
@@ -103,7 +104,7 @@ void applyTextField(QLineEdit* f, const ControlDesign& d) {
   f->setFrame(d.border);
   f->setEchoMode(d.password ? QLineEdit::Password : QLineEdit::Normal);
   f->setReadOnly(d.readOnly);
-  if (d.maxLength > 0) f->setMaxLength(d.maxLength);
+  if (d.maxLength > 0) takeAtMost(*f, d.maxLength);
   setTextColor(f, QPalette::Text, d.textColor);
   QPalette p = f->palette();
   p.setColor(QPalette::Base, QColor(d.backColor));

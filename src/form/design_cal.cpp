@@ -2,6 +2,7 @@
 // rename boxes, the speaker set, headroom and 0 dBFS choices, the mode keys,
 // the format trim keys and Refresh.
 #include "form/design_tables.h"
+#include "foundation/longest_field.h"
 
 namespace kzm1 {
 
@@ -130,7 +131,7 @@ const std::vector<ControlDesign>& calPageDesigns() {
        .anchors = T | R, .focusOrder = 0, .text = "Set", .events = {"Action"}},
       {.order = 285, .kind = "TextField", .name = "tbcellname",
        .left = 113, .top = 559, .width = 194, .height = 29, .page = 12, .parent = "gbrename",
-       .anchors = L | B, .focusOrder = 1},
+       .anchors = L | B, .focusOrder = 1, .maxLength = kLongestField},
       {.order = 286, .kind = "qzkey", .base = "Canvas", .name = "ksolodefeat",
        .left = 623, .top = 572, .width = 115, .height = 37, .page = 12, .anchors = R | B,
        .focusOrder = 12, .events = {"open1", "action"}},

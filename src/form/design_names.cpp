@@ -1,6 +1,7 @@
 // Page 4, Names: the name lists of speakers, inputs, outputs, cue sends and
 // cue inputs, and the unit's own name.
 #include "form/design_tables.h"
+#include "foundation/longest_field.h"
 
 namespace kzm1 {
 
@@ -55,7 +56,7 @@ const std::vector<ControlDesign>& namesPageDesigns() {
        .anchors = T | R, .text = "KZM-1 Unit  Name"},
       {.order = 227, .kind = "TextField", .name = "TF_name",
        .left = 459, .top = 489, .width = 203, .height = 30, .page = 4, .parent = "GroupBox23",
-       .text = "KZM-1"},
+       .text = "KZM-1", .maxLength = kLongestField},
       {.order = 228, .kind = "BevelButton", .name = "BevelButton12",
        .left = 668, .top = 489, .width = 46, .height = 30, .page = 4, .parent = "GroupBox23",
        .text = "Set", .events = {"Action"}},

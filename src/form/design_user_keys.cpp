@@ -1,6 +1,7 @@
 // Page 3, User Keys: the version group, the Lumex and KZM-2 choices and the
 // drawing of the unit's front panel with the 18 key-function selectors.
 #include "form/design_tables.h"
+#include "foundation/longest_field.h"
 
 namespace kzm1 {
 
@@ -35,7 +36,7 @@ const std::vector<ControlDesign>& userKeysPageDesigns() {
        .text = "GPO-3 Function 7 Char"},
       {.order = 29, .kind = "TextField", .name = "GPO3",
        .left = 437, .top = 135, .width = 113, .height = 22, .page = 3, .parent = "GroupBox11",
-       .text = "GPO-3"},
+       .text = "GPO-3", .maxLength = kLongestField},
       {.order = 38, .kind = "BevelButton", .name = "BevelButton8",
        .left = 510, .top = 66, .width = 60, .height = 22, .page = 3, .visible = false,
        .text = "Untitled", .events = {"Action"}},

@@ -1,12 +1,13 @@
 #include "foundation/list_box.h"
 
 #include "foundation/error_policy.h"
+#include "foundation/longest_field.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
@@ -53,6 +54,14 @@ public:
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
   }
 
+  // Qt's editor for text, taking no more than a set-up file keeps of a cell.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) takeAtMost(*line);
+    return editor;
+  }
+
   // Only the height counts: the heading's sections keep the widths the list
   // gives them, so no cell's text is laid out to measure it.
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -74,23 +83,29 @@ QHeaderView* headerOf(QAbstractItemView* view) {
 } // namespace
 
 // The view of a list: Qt's table or tree view, handing its mouse presses,
-// the ends of its edits and its size on to the list.
+// the ends of its edits and its size on to the list. A view the list has
+// replaced waits hidden for the event loop to delete it; whatever still
+// reaches it (the click whose focus change ended an edit, say, and its
+// release) is taken and dropped.
 template <class View> class ListBoxView final : public View {
 public:
   explicit ListBoxView(ListBox* list) : View(list), list_(list) {}
 
 protected:
   void mousePressEvent(QMouseEvent* event) override {
+    if (replaced()) return event->accept();
     list_->viewPressed(event, [&] { View::mousePressEvent(event); });
   }
   // The second click of a double click is a click like the first.
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void mouseMoveEvent(QMouseEvent* event) override {
+    if (replaced()) return event->accept();
     if (list_->swallowMouse_ || this->state() == QAbstractItemView::EditingState) return;
     View::mouseMoveEvent(event);
     guarded([&] { list_->checkSelection(); });
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
+    if (replaced()) return event->accept();
     if (list_->swallowMouse_) {
       list_->swallowMouse_ = false;
       event->accept();
@@ -100,10 +115,16 @@ protected:
     guarded([&] { list_->checkSelection(); });
   }
   void keyPressEvent(QKeyEvent* event) override {
+    if (replaced()) return event->accept();
     View::keyPressEvent(event);
     guarded([&] { list_->checkSelection(); });
   }
+  // An edit goes with its view, unkept.
+  void commitData(QWidget* editor) override {
+    if (!replaced()) View::commitData(editor);
+  }
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    if (replaced()) return;
     // Tab ends the edit as Return does; the list does not move on to edit
     // the next cell.
     if (hint == QAbstractItemDelegate::EditNextItem ||
@@ -114,10 +135,12 @@ protected:
   }
   void resizeEvent(QResizeEvent* event) override {
     View::resizeEvent(event);
-    list_->applyColumnWidths();
+    if (!replaced()) list_->applyColumnWidths();
   }
 
 private:
+  bool replaced() const { return list_->madeView() != this; }
+
   ListBox* list_;
 };
 
@@ -318,12 +341,12 @@ void ListBox::applyGridLines() {
   if (!v) return;
   auto* table = qobject_cast<QTableView*>(v);
   if (bool(table) != showGrid()) {
-    // Lines come or go on a list already shown: the other kind of view.
-    const bool focused = v->hasFocus();
+    // Lines come or go on a list already shown: the other kind of view,
+    // made now, though a handler may be changing them from inside an event
+    // of the view it replaces.
     editing_ = QPersistentModelIndex(); // an open edit goes with its view
-    dropView();
-    if (isVisible()) view();
-    if (focused) setFocus(Qt::OtherFocusReason);
+    swallowMouse_ = false;              // as does a press it took
+    replaceView();
     return;
   }
   if (table) table->setGridStyle(gridStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
@@ -509,16 +532,18 @@ void ListBox::raiseCellAction(int row, int column) {
 void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base) {
   swallowMouse_ = false;
   // The view the press came to. A handler that changes the grid lines makes
-  // the other kind of view and deletes this one, which is still in its
-  // press: the press ends with it.
-  const QPointer<QAbstractItemView> v = madeView();
+  // the other kind of view in its place while this one is still in its
+  // press: the press ends there.
+  QAbstractItemView* const v = madeView();
+  const auto replaced = [&] { return madeView() != v; };
   const auto endPress = [&] {
-    swallowMouse_ = true;
+    // Its release and drag are this view's to swallow, unless it is gone.
+    swallowMouse_ = !replaced();
     event->accept();
   };
   // A press elsewhere ends an open edit as the click's focus change would.
   guarded([&] { closeEdit(true); });
-  if (!v) return endPress();
+  if (replaced()) return endPress();
   const QPoint at = event->position().toPoint();
   const QModelIndex index = v->indexAt(at);
   if (event->button() != Qt::LeftButton || !index.isValid()) {
@@ -532,7 +557,7 @@ void ListBox::viewPressed(QMouseEvent* event, const std::function<void()>& base)
   bool handled = true; // stays true when the handler fails: the press ends there
   guarded([&] { handled = Event_CellClick(row, column, inCell.x(), inCell.y()); });
   // The handler may have emptied or rebuilt the list, or replaced its view.
-  if (handled || !v || row >= listCount() || column >= columnCount()) return endPress();
+  if (handled || replaced() || row >= listCount() || column >= columnCount()) return endPress();
   base();
   guarded([&] {
     checkSelection();

@@ -18,7 +18,9 @@
 // Code that changes cells, rows, columns or check boxes raises no event but
 // Change: an open edit whose row or column goes is dropped, unkept. An event
 // handler may change the list in any way, its grid lines (and so its view)
-// included.
+// included; a view replaced from inside one of its own events goes once
+// control is back in the event loop. A cell's editor takes at most
+// kLongestField characters.
 // A row that does not exist is an error (std::out_of_range). Columns beyond
 // the column count are hidden but keep their cells, so a list can carry data
 // it does not show; reading a cell never written gives the empty text.

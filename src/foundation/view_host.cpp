@@ -1,9 +1,11 @@
 #include "foundation/view_host.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
+#include <utility>
 
 namespace kzm1 {
 
@@ -50,11 +52,29 @@ void ViewHost::setFrameShape(QFrame::Shape shape) {
 }
 
 void ViewHost::dropView() {
+  for (const QPointer<QAbstractItemView>& old : std::exchange(replaced_, {})) delete old.data();
   if (!view_) return;
   setFocusProxy(nullptr);
   QAbstractItemView* v = view_;
   view_ = nullptr;
   delete v;
+}
+
+void ViewHost::replaceView() {
+  QAbstractItemView* old = view_;
+  if (!old) return;
+  const QWidget* focus = QApplication::focusWidget();
+  const bool focused = focus && (focus == old || old->isAncestorOf(focus)); // its editor too
+  setFocusProxy(nullptr);
+  view_ = nullptr;
+  replaced_.removeAll(nullptr);
+  replaced_.append(old);
+  if (isVisible()) {
+    QAbstractItemView& now = view();
+    if (focused) now.setFocus(Qt::OtherFocusReason);
+  }
+  old->hide();
+  old->deleteLater();
 }
 
 void ViewHost::showEvent(QShowEvent* event) {

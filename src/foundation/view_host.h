@@ -11,6 +11,8 @@
 // and stands in the widget's place in the tab order.
 
 #include <QFrame>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractItemView;
@@ -47,15 +49,25 @@ public:
 protected:
   // Makes the view as a child of this widget, over the subclass's model.
   virtual QAbstractItemView* makeView() = 0;
-  // Deletes the view; a subclass calls it first in its destructor, as the
-  // view calls back into it, and where its view must be made anew.
+  // Deletes the view, and the views it replaced that are still waiting; a
+  // subclass calls it first in its destructor, as the views call back into
+  // it.
   void dropView();
+  // Makes the view anew (where the subclass needs another kind of view) if
+  // the widget is shown, else when it is next needed. The old view may still
+  // be in one of its own events, so it is hidden and deleted only once
+  // control is back in the event loop; until then it still calls back, and
+  // the subclass drops what it hands on (madeView() is another view). The
+  // keyboard focus in the old view goes to the new one before the old one
+  // hides, so that it does not pass on to the next control.
+  void replaceView();
 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   QAbstractItemView* view_ = nullptr;
+  QList<QPointer<QAbstractItemView>> replaced_; // waiting for the event loop
   Making making_;
   bool pending_ = false; // a making from the event loop is on its way
   Qt::ScrollBarPolicy verticalPolicy_ = Qt::ScrollBarAsNeeded;

@@ -1,11 +1,11 @@
 // Reading set-up files: small files, each loaded from a temporary folder into
 // a fresh window, and what they leave there. Files refused before they are
-// read (too large, a pipe) or applied (too many unit type sections), fields
-// cut to their length, line ends and encodings, headers and sections, names
-// lists with exactly the rows they keep and the name messages sent from
-// them, arrays and the values the unit must not receive, the cue routing,
-// the key sections in both layouts, the unit type line and the Ravon
-// options.
+// read (too large, a pipe) or applied (too many sections of a kind, too many
+// lines in a section), fields cut to their length, line ends and encodings,
+// headers and sections, names lists with exactly the rows they keep and the
+// name messages sent from them, arrays and the values the unit must not
+// receive, the cue routing, the key sections in both layouts, the unit type
+// line and the Ravon options.
 
 #include "editors/key_function_lists.h"
 #include "editors_fixture.h"
@@ -105,6 +105,13 @@ QByteArray typeSections(int count) {
 }
 
 const QByteArray kLongCell(1000 * 1000, 'N');
+
+// A "[GPO-3]" section of `count` lines, the last "Last": an empty first line
+// and one right after "[KZM2]" are taken, so they count; the empty lines
+// after "G" lines are skipped, so they do not.
+QByteArray gpo3Lines(int count) {
+  return "[gpo-3]\n\n" + QByteArray("G\n\n\n").repeated(count - 3) + "[KZM2]\n\nLast\n";
+}
 
 int func1(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func1; }
 int func2(const EditorsRig& rig, int k) { return rig.get<qzpopup>("puser", k)->func2; }
@@ -315,6 +322,37 @@ const std::vector<ReaderCase>& cases() {
        [](EditorsRig& rig) { rig.main->Setvorta1(2); },
        {"File not read: %1 (too many [KZM-1] sections)"},
        false},
+      {"a section kind 16 times loads; [Speaker Names] and [Input Names] are kinds apart",
+       QByteArray("[Speaker Names]\nA\tB\tC\n[Input Names]\nI\tJ\n").repeated(16),
+       [](EditorsRig& rig) {
+         QCOMPARE(row(rig, "lb_names", 0), QStringList({"A", "B", "C"}));
+         QCOMPARE(row(rig, "lb_input", 0), QStringList({"I", "J"}));
+       }},
+      {"a section kind 17 times is refused whole, its header named as written",
+       kOuterHead + QByteArray("[lumex]\ntrue\n").repeated(17),
+       [](EditorsRig& rig) {
+         QVERIFY(!rig.get<CheckBox>("lumex")->value());
+         QCOMPARE(rig.list("lb_names").listCount(), 8);
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"Q1in", "Q1 I/P"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0909090909"));
+       },
+       [](EditorsRig&) {},
+       {"File not read: %1 (too many [Lumex] sections)"},
+       false},
+      {"a section of 64 lines loads", gpo3Lines(64),
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("Last"));
+       }},
+      {"a section of 65 lines is refused whole",
+       kOuterHead + gpo3Lines(65),
+       [](EditorsRig& rig) {
+         QCOMPARE(rig.get<TextField>("GPO3")->text(), QStringLiteral("GPO-3"));
+         QCOMPARE(row(rig, "lb_qin", 0), QStringList({"Q1in", "Q1 I/P"}));
+         QCOMPARE(bytesOf(rig.link.midi7d.dorvimute), hex("0909090909"));
+       },
+       [](EditorsRig&) {},
+       {"File not read: %1 (too many lines in [GPO-3])"},
+       false},
       {"fields are cut at 255 characters, a surrogate pair whole, and saved and loaded so",
        "[Qin Names]\nQ1in\t" + kLongCell + "\n[KZM-1]\n0\t-1\t" + QByteArray(300, 'V') +
            "\n[GPO-3]\n" + QByteArray(254, 'G') + "\xf0\x9f\x98\x80\n[KZM-1 unitname]\n" +
@@ -339,7 +377,7 @@ const std::vector<ReaderCase>& cases() {
        false,
        true},
       {"long cue sections keep five outputs and three inputs, and send them",
-       "[Cue Names]\n" + namesLines("C", "out", 200) + "[Qin Names]\n" + namesLines("Q", "in", 200),
+       "[Cue Names]\n" + namesLines("C", "out", 64) + "[Qin Names]\n" + namesLines("Q", "in", 64),
        [](EditorsRig& rig) {
          QCOMPARE(rig.column("lb_cues", 1), QStringList({"out0", "out1", "out2", "out3", "out4"}));
          QCOMPARE(rig.column("lb_qin", 0), QStringList({"Q0", "Q1", "Q2"}));

@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -299,6 +301,39 @@ private Q_SLOTS:
     QCOMPARE(rig.get<TextField>("TF_name")->text(), QString());
     for (const char* box : boxes) QVERIFY(!rig.get<CheckBox>(box)->value());
     QCOMPARE(rig.traffic.sent.size(), 0);
+    QCOMPARE(rig.dialogs->messages, QStringList());
+  }
+
+  // A name typed or pasted at any length comes back from a save as the field
+  // shows it: the fields and the list's cell editor take what the file
+  // keeps, and a character beyond 16 bits that the bound would halve is not
+  // taken at all.
+  void typedNamesComeBackWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed.qzt");
+    EditorsRig rig;
+    TextField& gpo3 = *rig.get<TextField>("GPO3");
+    TextField& unit = *rig.get<TextField>("TF_name");
+    qzlistbox& names = rig.list("lb_names");
+    gpo3.clear();
+    QTest::keyClicks(&gpo3, QString(300, u'g'));
+    unit.clear();
+    unit.insert(QString(254, u'u') + QStringLiteral("\U0001F600uu")); // as a paste
+    names.editCell(0, 1);
+    auto* editor = names.view().findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, QString(300, u'n'));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // Qt commits an edit after the key press
+    const QStringList shown{gpo3.text(), unit.text(), names.cell(0, 1)};
+    QCOMPARE(shown, QStringList({QString(255, u'g'), QString(254, u'u'), QString(255, u'n')}));
+    QVERIFY(rig.editors->setupFile.User2file1(path));
+    gpo3.setText(QStringLiteral("x"));
+    unit.setText(QStringLiteral("x"));
+    names.setCell(0, 1, QStringLiteral("x"));
+    QVERIFY(rig.editors->setupFile.Fileload1(path));
+    QCOMPARE(QStringList({gpo3.text(), unit.text(), names.cell(0, 1)}), shown);
     QCOMPARE(rig.dialogs->messages, QStringList());
   }
 

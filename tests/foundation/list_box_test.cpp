@@ -8,19 +8,23 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 using kzm1::ListBox;
 
 namespace {
 
-// Lets the views lay out what they put off to the event loop.
+// Lets the views lay out what they put off to the event loop, and deletes
+// what waits for it.
 void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The list's open editor (a closed one lingers until the event loop turns).
@@ -30,13 +34,16 @@ QLineEdit* openEditor(const ListBox& list) {
   return nullptr;
 }
 
-// A shown list of three columns and three rows, recording its events.
+// A shown list of three columns and three rows in a window, with a field
+// after it, recording its events.
 struct Fixture {
   Fixture() {
+    window.resize(320, 250);
     list.resize(306, 200);
+    next.move(0, 210);
     list.setColumnCount(3);
     for (const char* name : {"a", "b", "c"}) list.addRow(QString::fromLatin1(name));
-    list.show();
+    window.show();
     for (const char* e : {"Change", "CellAction"})
       list.setEventHandler(QString::fromLatin1(e), [this, e](const QVariantList& args) {
         QStringList parts{QString::fromLatin1(e)};
@@ -46,12 +53,17 @@ struct Fixture {
       });
   }
   QPoint centre(int row, int column) { return list.cellRect(row, column).center(); }
+  // A click: its release goes where its press went.
   void press(int row, int column) {
-    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(row, column));
-    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(row, column));
+    QWidget* viewport = list.viewport();
+    const QPoint at = centre(row, column);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
   }
 
-  ListBox list;
+  QWidget window;
+  ListBox& list = *new ListBox(&window);
+  QLineEdit& next = *new QLineEdit(&window);
   QStringList log;
 };
 
@@ -238,6 +250,7 @@ private Q_SLOTS:
 
   // A handler that changes the grid lines replaces the view that is still in
   // its press: the press ends there, and the new view takes the next one.
+  // The editor has the focus, so the press's focus change ends the edit.
   void gridLinesChangedInPress_data() {
     QTest::addColumn<QString>("event");
     QTest::newRow("CellClick") << QStringLiteral("CellClick");
@@ -246,8 +259,10 @@ private Q_SLOTS:
   void gridLinesChangedInPress() {
     QFETCH(QString, event);
     Fixture f;
+    QApplication::setActiveWindow(&f.window);
     f.list.setColumnType(1, ListBox::ColumnType::Editable);
     f.list.editCell(2, 1);
+    QVERIFY(openEditor(f.list)->hasFocus());
     int switched = 0;
     f.list.setEventHandler(event, [&](const QVariantList&) {
       f.list.setGridLinesHorizontal(1);
@@ -258,9 +273,97 @@ private Q_SLOTS:
     QCOMPARE(switched, 1);
     QVERIFY(qobject_cast<QTableView*>(f.list.madeView()));
     QCOMPARE(f.list.listIndex(), 2); // the edit's row: the press selected nothing
+    settle();
     f.list.setEventHandler(event, {});
     f.press(1, 0);
     QCOMPARE(f.list.listIndex(), 1);
+  }
+
+  // A handler may change the grid lines, the columns or the rows from any
+  // event the list raises, on every path there is: the view it replaces goes
+  // once the event loop turns, drops what still reaches it, and hands the
+  // focus to the new one without passing it on to the next control.
+  void handlerChangesTheList_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("change");
+    const struct {
+      const char* path;
+      const char* name;
+    } paths[] = {{"press", "a press on another cell, the editor focused"},
+                 {"Return", "Return in the editor"},
+                 {"Tab", "Tab in the editor"},
+                 {"key", "a key in the list"},
+                 {"check box", "a press on a check box"}};
+    for (const auto& p : paths)
+      for (const char* change : {"grid lines", "columns", "rows"})
+        QTest::addRow("%s: %s", p.name, change)
+            << QString::fromLatin1(p.path) << QString::fromLatin1(change);
+  }
+  void handlerChangesTheList() {
+    QFETCH(QString, path);
+    QFETCH(QString, change);
+    Fixture f;
+    QApplication::setActiveWindow(&f.window);
+    f.list.setColumnType(1, ListBox::ColumnType::Editable);
+    f.list.setColumnType(2, ListBox::ColumnType::CheckBox);
+    bool nextFocused = false;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          nextFocused = nextFocused || now == &f.next;
+        });
+    const QPointer<QAbstractItemView> before = f.list.madeView();
+    bool changed = false; // once: the change itself may raise Change
+    const auto changeList = [&](const QVariantList&) {
+      if (std::exchange(changed, true)) return QVariant();
+      if (change == u"grid lines") {
+        f.list.setGridLinesHorizontal(1);
+      } else if (change == u"columns") {
+        f.list.setColumnCount(1);
+      } else {
+        f.list.deleteAllRows();
+        f.list.addRow(QStringLiteral("z"));
+      }
+      return QVariant();
+    };
+    if (path == u"key") {
+      f.list.setEventHandler(QStringLiteral("Change"), changeList);
+      f.list.view().setFocus();
+      QTest::keyClick(&f.list.view(), Qt::Key_Down);
+    } else {
+      f.list.setEventHandler(QStringLiteral("CellAction"), changeList);
+      if (path == u"check box") {
+        f.press(1, 2);
+      } else {
+        f.list.editCell(2, 1);
+        QLineEdit* editor = openEditor(f.list);
+        QVERIFY(editor && editor->hasFocus());
+        if (path == u"press")
+          f.press(0, 0);
+        else
+          QTest::keyClick(editor, path == u"Tab" ? Qt::Key_Tab : Qt::Key_Return);
+      }
+    }
+    settle();
+    disconnect(watch);
+    QVERIFY(changed);
+    QCOMPARE(bool(before), change != u"grid lines"); // a replaced view is gone by now
+    QCOMPARE(QApplication::focusWidget(), f.list.madeView());
+    QVERIFY(!nextFocused);
+    f.press(0, 0);
+    QCOMPARE(f.list.listIndex(), 0);
+  }
+
+  // A view replaced but still waiting for the event loop goes with the list,
+  // while the list is still whole to hear from it.
+  void replacedViewGoesWithTheList() {
+    auto f = std::make_unique<Fixture>();
+    const QAbstractItemView* old = f->list.madeView();
+    QObject* list = &f->list;
+    f->list.setGridLinesHorizontal(1);
+    bool listWhole = false;
+    connect(old, &QObject::destroyed, [&] { listWhole = qobject_cast<ListBox*>(list); });
+    delete list;
+    QVERIFY(listWhole);
   }
 
   // Columns that go under an open edit take it with them, unkept.
