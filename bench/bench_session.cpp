@@ -11,7 +11,11 @@
 // - BM_SetupFileRefused: a 40 MB file of speaker names, made in a temporary
 //   folder, refused before it is read (bar: under 5 ms).
 // - BM_SetupFileManySections: a 1 MiB file of "[KZM-1]" sections, the type
-//   alternating 0 and 1, made in a temporary folder (bar: under 1 s).
+//   alternating 0 and 1, made in a temporary folder and refused for its
+//   sections (bar: under 1 s).
+// - BM_SetupFileRepeatedLines: a 1 MiB file of one "[Lumex]" section whose
+//   lines alternate "true" and "false", offered with the Names page shown
+//   and refused for its lines (bar: under 0.5 s).
 // - BM_NamesRepaintLongCell: the Names page repainted after loading a file
 //   whose `lb_qin` cell is 1 MB long; `ratio` is its time over that of the
 //   page's repaint before the load, measured in the same run (bar: under 2).
@@ -126,6 +130,26 @@ void BM_SetupFileManySections(benchmark::State& state) {
   state.counters["sections"] = sections;
 }
 BENCHMARK(BM_SetupFileManySections)->Unit(benchmark::kMillisecond);
+
+void BM_SetupFileRepeatedLines(benchmark::State& state) {
+  FileRig rig;
+  rig.sim.window().TabPanel1()->setValue(kzm1::Main::kNames);
+  const QString path = rig.folder.filePath(QStringLiteral("lines.qzt"));
+  QByteArray file = "[Lumex]\n";
+  int lines = 0;
+  for (bool on = true; file.size() + 6 <= kzm1::kSetupFileLimit; on = !on, ++lines)
+    file += on ? "true\n" : "false\n";
+  if (!writeFile(path, file)) return state.SkipWithError("not made");
+  const QString refusal = "File not read: " + path + " (too many lines in [Lumex])";
+  for (auto _ : state) {
+    if (rig.editor.Fileload1(path)) return state.SkipWithError("loaded");
+    if (rig.sim.dialogs().messages != QStringList{refusal})
+      return state.SkipWithError("refused for another reason");
+    rig.sim.dialogs().messages.clear();
+  }
+  state.counters["lines"] = lines;
+}
+BENCHMARK(BM_SetupFileRepeatedLines)->Unit(benchmark::kMillisecond);
 
 void BM_NamesRepaintLongCell(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;

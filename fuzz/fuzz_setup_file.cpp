@@ -8,7 +8,8 @@
 // inputs, no names message is over 128 bytes, and the only thing reported is
 // a network name too long to send, which then is not sent.
 //
-// Seeds: fuzz/seeds/setup_file/ (many unit type sections, long fields).
+// Seeds: fuzz/seeds/setup_file/ (many unit type sections, long fields, one
+// section's repeated lines).
 //
 // Input: the file's bytes. The first byte, when there is one, also chooses
 // the unit type (bits 0-1) and whether the key-function lists are filled
